@@ -1,0 +1,468 @@
+#include "plataforma/controles.h"
+
+#include "plataforma/caminhos.h"
+#include "plataforma/erros.h"
+#include "plataforma/fontes.h"
+#include "plataforma/formulario.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace plataforma {
+
+QFont Fonte(const QString& nome, int alturaPx, bool negrito, bool italico) {
+    QFont f(FamiliaDaFonte(nome));
+    f.setPixelSize(std::max(1, alturaPx));
+    f.setBold(negrito);
+    f.setItalic(italico);
+    return f;
+}
+
+namespace {
+
+TControle* Controle(QWidget* w) { return dynamic_cast<TControle*>(w); }
+
+// MulDiv com arredondamento, como a escala de controles faz.
+int Escala(int v, int m, int d) {
+    return static_cast<int>(std::lround(static_cast<double>(v) * m / d));
+}
+
+void EscalarFilhos(QWidget* pai, int m, int d) {
+    for (QObject* o : pai->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        const QRect g = w->geometry();
+        // Escala as bordas, não a largura: controles vizinhos continuam encostados.
+        const int x1 = Escala(g.x(), m, d), y1 = Escala(g.y(), m, d);
+        const int x2 = Escala(g.x() + g.width(), m, d), y2 = Escala(g.y() + g.height(), m, d);
+        w->setGeometry(x1, y1, x2 - x1, y2 - y1);
+        if (w->testAttribute(Qt::WA_SetFont)) {
+            QFont f = w->font();
+            if (f.pixelSize() > 0) f.setPixelSize(std::max(1, Escala(f.pixelSize(), m, d)));
+            else f.setPointSizeF(f.pointSizeF() * m / d);
+            w->setFont(f);
+        }
+        if (auto* grade = qobject_cast<TStringGrid*>(w)) {
+            grade->verticalHeader()->setDefaultSectionSize(
+                Escala(grade->verticalHeader()->defaultSectionSize(), m, d));
+            for (int c = 0; c < grade->columnCount(); ++c)
+                grade->setColumnWidth(c, Escala(grade->columnWidth(c), m, d));
+        }
+        EscalarFilhos(w, m, d);
+    }
+}
+
+void Desenhar3D(QPainter& p, QRect& r, Chanfro tipo, int largura) {
+    if (tipo == Chanfro::Nenhum) return;
+    if (tipo != Chanfro::Espaco) {
+        const QColor claro(255, 255, 255), escuro(128, 128, 128);
+        const QColor& cima = tipo == Chanfro::Alto ? claro : escuro;
+        const QColor& baixo = tipo == Chanfro::Alto ? escuro : claro;
+        for (int i = 0; i < largura; ++i) {
+            const QRect q = r.adjusted(i, i, -i, -i);
+            p.setPen(cima);
+            p.drawLine(q.topLeft(), q.topRight());
+            p.drawLine(q.topLeft(), q.bottomLeft());
+            p.setPen(baixo);
+            p.drawLine(q.bottomLeft(), q.bottomRight());
+            p.drawLine(q.topRight(), q.bottomRight());
+        }
+    }
+    r.adjust(largura, largura, -largura, -largura);
+}
+
+void Emitir(const std::function<void()>& f) {
+    if (f) Guardar(f);
+}
+
+bool Esquerdo(QMouseEvent* e) { return e->button() == Qt::LeftButton; }
+
+} // namespace
+
+void EscalarArvore(QWidget* raiz, int m, int d) {
+    if (d == 0) return;
+    const QSize s = raiz->size();
+    if (raiz->testAttribute(Qt::WA_SetFont)) {
+        QFont f = raiz->font();
+        if (f.pixelSize() > 0) f.setPixelSize(std::max(1, Escala(f.pixelSize(), m, d)));
+        raiz->setFont(f);
+    }
+    EscalarFilhos(raiz, m, d);
+    raiz->resize(Escala(s.width(), m, d), Escala(s.height(), m, d));
+}
+
+void AplicarAlinhamento(QWidget* pai) {
+    QRect area = pai->rect();
+    if (auto* painel = qobject_cast<TPanel*>(pai)) {
+        const int m = painel->Moldura();
+        area.adjust(m, m, -m, -m);
+    }
+    std::vector<QWidget*> topo, base, esq, dir, cliente;
+    for (QObject* o : pai->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        TControle* c = w ? Controle(w) : nullptr;
+        if (!c || w->isWindow() || w->isHidden()) continue;
+        switch (c->Align) {
+        case Alinhamento::Topo: topo.push_back(w); break;
+        case Alinhamento::Base: base.push_back(w); break;
+        case Alinhamento::Esquerda: esq.push_back(w); break;
+        case Alinhamento::Direita: dir.push_back(w); break;
+        case Alinhamento::Cliente: cliente.push_back(w); break;
+        case Alinhamento::Nenhum: break;
+        }
+    }
+    auto porY = [](QWidget* a, QWidget* b) { return a->y() < b->y(); };
+    auto porX = [](QWidget* a, QWidget* b) { return a->x() < b->x(); };
+    std::stable_sort(topo.begin(), topo.end(), porY);
+    std::stable_sort(base.begin(), base.end(), [&](QWidget* a, QWidget* b) { return porY(b, a); });
+    std::stable_sort(esq.begin(), esq.end(), porX);
+    std::stable_sort(dir.begin(), dir.end(), [&](QWidget* a, QWidget* b) { return porX(b, a); });
+    for (QWidget* w : topo) {
+        w->setGeometry(area.x(), area.y(), area.width(), w->height());
+        area.setTop(area.top() + w->height());
+    }
+    for (QWidget* w : base) {
+        w->setGeometry(area.x(), area.bottom() + 1 - w->height(), area.width(), w->height());
+        area.setBottom(area.bottom() - w->height());
+    }
+    for (QWidget* w : esq) {
+        w->setGeometry(area.x(), area.y(), w->width(), std::max(0, area.height()));
+        area.setLeft(area.left() + w->width());
+    }
+    for (QWidget* w : dir) {
+        w->setGeometry(area.right() + 1 - w->width(), area.y(), w->width(),
+                       std::max(0, area.height()));
+        area.setRight(area.right() - w->width());
+    }
+    for (QWidget* w : cliente)
+        w->setGeometry(area.x(), area.y(), std::max(0, area.width()), std::max(0, area.height()));
+}
+
+// ---- painel
+
+TPanel::TPanel(QWidget* pai) : QWidget(pai) {}
+
+int TPanel::Moldura() const {
+    int m = BordaSimples ? 1 : 0;
+    if (BevelOuter != Chanfro::Nenhum) m += BevelWidth;
+    m += BorderWidth;
+    if (BevelInner != Chanfro::Nenhum) m += BevelWidth;
+    return m;
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, Color);
+    if (BordaSimples) {
+        p.setPen(cor::Preto);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    Desenhar3D(p, r, BevelOuter, BevelWidth);
+    r.adjust(BorderWidth, BorderWidth, -BorderWidth, -BorderWidth);
+    Desenhar3D(p, r, BevelInner, BevelWidth);
+    if (!Caption.isEmpty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(r, Qt::AlignCenter, Caption);
+    }
+}
+
+void TPanel::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    AplicarAlinhamento(this);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* e) {
+    if (Esquerdo(e) && rect().contains(e->position().toPoint())) Emitir(OnClick);
+}
+
+// ---- figura
+
+TImage::TImage(QWidget* pai) : QWidget(pai) {}
+TImage::~TImage() = default;
+
+bool TImage::CarregarDe(const QString& caminho) {
+    if (caminho.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        auto r = std::make_unique<QSvgRenderer>(caminho);
+        if (!r->isValid()) return false;
+        svg_ = std::move(r);
+        mapa_ = QPixmap();
+    } else {
+        QImageReader leitor(caminho);
+        leitor.setDecideFormatFromContent(true);
+        const QImage img = leitor.read();
+        if (img.isNull()) return false;
+        mapa_ = QPixmap::fromImage(img);
+        svg_.reset();
+    }
+    origem_ = caminho;
+    update();
+    return true;
+}
+
+void TImage::CarregarArquivo(const QString& caminho) {
+    const QString real = ResolverCaminho(caminho);
+    if (!QFileInfo(real).isFile() || !CarregarDe(real))
+        throw ErroArquivo(QStringLiteral("Não foi possível abrir a figura \"%1\".")
+                              .arg(QDir::toNativeSeparators(real)));
+}
+
+void TImage::CarregarRecurso(const QString& recurso) {
+    if (!CarregarDe(recurso))
+        throw ErroArquivo(QStringLiteral("Figura interna ausente: %1").arg(recurso));
+}
+
+void TImage::Limpar() {
+    mapa_ = QPixmap();
+    svg_.reset();
+    origem_.clear();
+    update();
+}
+
+bool TImage::Vazia() const { return mapa_.isNull() && !svg_; }
+
+void TImage::paintEvent(QPaintEvent*) {
+    if (Vazia()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QSizeF natural = svg_ ? QSizeF(svg_->defaultSize()) : QSizeF(mapa_.size());
+    QRectF alvo;
+    if (Stretch && !Proportional) {
+        alvo = rect();
+    } else {
+        QSizeF s = natural;
+        if (Stretch || (Proportional && (s.width() > width() || s.height() > height())))
+            s.scale(size(), Qt::KeepAspectRatio);
+        const QPointF canto = Center ? QPointF((width() - s.width()) / 2, (height() - s.height()) / 2)
+                                     : QPointF(0, 0);
+        alvo = QRectF(canto, s);
+    }
+    if (svg_) svg_->render(&p, alvo);
+    else p.drawPixmap(alvo, mapa_, QRectF(mapa_.rect()));
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* e) {
+    if (Esquerdo(e) && rect().contains(e->position().toPoint())) Emitir(OnClick);
+}
+void TImage::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (Esquerdo(e)) Emitir(OnDblClick);
+}
+
+// ---- rótulo
+
+TLabel::TLabel(QWidget* pai) : QWidget(pai) {}
+
+void TLabel::SetCaption(const QString& c) {
+    if (c == caption_) return;
+    caption_ = c;
+    update();
+}
+
+void TLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!Transparent) p.fillRect(rect(), Color);
+    p.setPen(CorFonte);
+    p.setFont(font());
+    p.drawText(rect(), static_cast<int>(Alignment) | (WordWrap ? Qt::TextWordWrap : 0), caption_);
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (Esquerdo(e) && rect().contains(e->position().toPoint())) Emitir(OnClick);
+}
+void TLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (Esquerdo(e)) Emitir(OnDblClick);
+}
+
+TStaticText::TStaticText(QWidget* pai) : TLabel(pai) {}
+
+void TStaticText::paintEvent(QPaintEvent* e) {
+    TLabel::paintEvent(e);
+    if (BorderStyle == Borda::Nenhuma) return;
+    QPainter p(this);
+    QRect r = rect();
+    if (BorderStyle == Borda::Simples) {
+        p.setPen(cor::Preto);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    } else {
+        Desenhar3D(p, r, Chanfro::Baixo, 1);
+    }
+}
+
+// ---- botão
+
+TBitBtn::TBitBtn(QWidget* pai) : QPushButton(pai) {
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { Clicar(); });
+}
+
+void TBitBtn::CarregarGlifo(const QString& recurso) {
+    setIcon(QIcon(recurso));
+    setIconSize(QSize(height() * 2 / 3, height() * 2 / 3));
+}
+
+void TBitBtn::Clicar() {
+    Emitir(OnClick);
+    if (ModalResult != 0)
+        if (auto* f = qobject_cast<TForm*>(window()); f && f->EmModal()) {
+            f->ModalResult = ModalResult;
+            f->Close();
+        }
+}
+
+// ---- edição
+
+TEdit::TEdit(QWidget* pai) : QLineEdit(pai) {
+    connect(this, &QLineEdit::textChanged, this, [this] { Emitir(OnChange); });
+}
+
+namespace {
+QChar CaractereDaTecla(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QChar('\r');
+    case Qt::Key_Escape: return QChar(0x1b);
+    case Qt::Key_Backspace: return QChar('\b');
+    default: return e->text().isEmpty() ? QChar() : e->text().at(0);
+    }
+}
+} // namespace
+
+void TEdit::keyPressEvent(QKeyEvent* e) {
+    QChar tecla = CaractereDaTecla(e);
+    if (!tecla.isNull() && OnKeyPress) {
+        Guardar([&] { OnKeyPress(tecla); });
+        if (tecla.isNull()) return; // o tratador engoliu a tecla
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TEdit::Digitar(QChar tecla) {
+    if (OnKeyPress) {
+        Guardar([&] { OnKeyPress(tecla); });
+        if (tecla.isNull()) return;
+    }
+    if (tecla == QChar('\b')) backspace();
+    else if (tecla.isPrint()) insert(QString(tecla));
+}
+
+// ---- grade
+
+TStringGrid::TStringGrid(QWidget* pai) : QTableWidget(pai) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void TStringGrid::SetColCount(int n) { setColumnCount(std::max(0, n)); }
+void TStringGrid::SetRowCount(int n) { setRowCount(std::max(0, n)); }
+
+void TStringGrid::SetCell(int col, int lin, const QString& texto) {
+    if (col < 0 || lin < 0) return;
+    if (col >= columnCount()) setColumnCount(col + 1);
+    if (lin >= rowCount()) setRowCount(lin + 1);
+    auto* item = this->item(lin, col);
+    if (!item) setItem(lin, col, item = new QTableWidgetItem);
+    item->setText(texto);
+}
+
+QString TStringGrid::Cell(int col, int lin) const {
+    const auto* i = item(lin, col);
+    return i ? i->text() : QString();
+}
+
+void TStringGrid::SetRow(int lin) {
+    if (lin >= 0 && lin < rowCount()) setCurrentCell(lin, std::max(0, currentColumn()));
+}
+
+void TStringGrid::SetDefaultRowHeight(int h) {
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(h);
+}
+void TStringGrid::SetColWidth(int col, int w) { setColumnWidth(col, w); }
+
+void TStringGrid::DuploClique() { Emitir(OnDblClick); }
+
+void TStringGrid::keyPressEvent(QKeyEvent* e) {
+    QChar tecla = CaractereDaTecla(e);
+    if (!tecla.isNull() && OnKeyPress) {
+        Guardar([&] { OnKeyPress(tecla); });
+        if (tecla.isNull()) return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTableWidget::mouseDoubleClickEvent(e);
+    if (Esquerdo(e)) Emitir(OnDblClick);
+}
+
+// ---- forma
+
+TShape::TShape(QWidget* pai) : QWidget(pai) {}
+
+void TShape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen caneta(CorCaneta);
+    caneta.setWidth(LarguraCaneta);
+    p.setPen(LarguraCaneta > 0 ? caneta : QPen(Qt::NoPen));
+    p.setBrush(PincelVazio ? QBrush(Qt::NoBrush) : QBrush(CorPincel));
+    const int meia = LarguraCaneta / 2;
+    QRectF r = QRectF(rect()).adjusted(meia + 0.5, meia + 0.5, -meia - 0.5, -meia - 0.5);
+    switch (Shape) {
+    case Tipo::Retangulo: p.drawRect(r); break;
+    case Tipo::RetanguloRedondo: p.drawRoundedRect(r, r.width() / 4, r.height() / 4); break;
+    case Tipo::Elipse: p.drawEllipse(r); break;
+    case Tipo::Circulo: {
+        const double lado = std::min(r.width(), r.height());
+        p.drawEllipse(QRectF(r.center().x() - lado / 2, r.center().y() - lado / 2, lado, lado));
+        break;
+    }
+    }
+}
+
+void TShape::mouseReleaseEvent(QMouseEvent* e) {
+    if (Esquerdo(e) && rect().contains(e->position().toPoint())) Emitir(OnClick);
+}
+
+// ---- temporizador
+
+TTimer::TTimer(QObject* dono) : QObject(dono), timer_(new QTimer(this)) {
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, [this] { Disparar(); });
+    Reprogramar();
+}
+
+void TTimer::SetEnabled(bool ligado) {
+    enabled_ = ligado;
+    Reprogramar();
+}
+
+void TTimer::SetInterval(int ms) {
+    interval_ = ms;
+    Reprogramar();
+}
+
+void TTimer::Reprogramar() {
+    if (enabled_ && interval_ > 0) timer_->start(interval_);
+    else timer_->stop();
+}
+
+void TTimer::Disparar() {
+    if (enabled_) Emitir(OnTimer);
+}
+
+} // namespace plataforma

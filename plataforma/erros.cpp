@@ -1,0 +1,19 @@
+#include "plataforma/erros.h"
+
+#include "plataforma/dialogos.h"
+
+namespace plataforma {
+
+bool Guardar(const std::function<void()>& tratador) {
+    try {
+        tratador();
+        return true;
+    } catch (const std::exception& e) {
+        MostrarErro(QString::fromStdString(e.what()));
+    } catch (...) {
+        MostrarErro(QStringLiteral("Erro inesperado."));
+    }
+    return false;
+}
+
+} // namespace plataforma

@@ -1,0 +1,31 @@
+#pragma once
+// Erros que sobem até a guarda dos tratadores de evento e aparecem na caixa de erro.
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+namespace plataforma {
+
+class Erro : public std::runtime_error {
+public:
+    explicit Erro(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
+    QString Mensagem() const { return QString::fromStdString(what()); }
+};
+// Texto que não se converte (ex.: chave com caractere que não é dígito).
+class ErroConversao : public Erro {
+    using Erro::Erro;
+};
+// Arquivo que não abre ou não se lê (figura, por exemplo).
+class ErroArquivo : public Erro {
+    using Erro::Erro;
+};
+// Falha de entrada e saída ao gravar.
+class ErroES : public Erro {
+    using Erro::Erro;
+};
+
+// Roda um tratador de evento: um erro que escapa dele vai para a caixa de erro da aplicação
+// e o programa segue. Devolve false se o tratador parou por erro.
+bool Guardar(const std::function<void()>& tratador);
+
+} // namespace plataforma

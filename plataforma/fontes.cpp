@@ -1,0 +1,44 @@
+#include "plataforma/fontes.h"
+
+#include "plataforma/caminhos.h"
+
+#include <QFontDatabase>
+#include <iterator>
+
+namespace plataforma {
+namespace {
+constexpr FonteDoJogo kFontes[] = {
+    {"Cyper SSi", "Roboto Condensed", "RobotoCondensed-Bold.ttf;RobotoCondensed-Regular.ttf"},
+    {"Automatic Black SSi", "DSEG7 Classic", "DSEG7Classic-Bold.ttf"},
+    {"Eagle Lake", "Kaushan Script", "KaushanScript-Regular.otf"},
+    {"AR DESTINE", "Dancing Script", "DancingScript-Bold.otf;DancingScript-Regular.otf"},
+    {"Akka", "Comfortaa", "Comfortaa-Bold.ttf;Comfortaa-Regular.ttf"},
+    {"Arial", "Liberation Sans", "LiberationSans-Regular.ttf;LiberationSans-Bold.ttf"},
+};
+} // namespace
+
+const FonteDoJogo* TabelaDeFontes(int* quantidade) {
+    if (quantidade) *quantidade = static_cast<int>(std::size(kFontes));
+    return kFontes;
+}
+
+int CarregarFontes() {
+    int familias = 0;
+    for (const auto& f : kFontes) {
+        bool alguma = false;
+        for (const QString& arq : QString::fromLatin1(f.Arquivos).split(';'))
+            alguma |= QFontDatabase::addApplicationFont(
+                          CaminhoPrograma(QStringLiteral("fontes\\") + arq)) >= 0;
+        familias += alguma ? 1 : 0;
+    }
+    return familias;
+}
+
+QString FamiliaDaFonte(const QString& nome) {
+    for (const auto& f : kFontes)
+        if (nome.compare(QLatin1String(f.Nome), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(f.Familia);
+    return nome;
+}
+
+} // namespace plataforma

@@ -1,0 +1,20 @@
+#pragma once
+// Tabela das fontes que as janelas pedem pelo nome de projeto, cada uma trocada por uma
+// fonte livre que vai junto com os dados (pasta "fontes" do programa).
+#include <QString>
+#include <QStringList>
+
+namespace plataforma {
+
+struct FonteDoJogo {
+    const char* Nome;    // como as janelas a chamam
+    const char* Familia; // família da fonte livre
+    const char* Arquivos; // arquivos na pasta "fontes", separados por ';'
+};
+
+const FonteDoJogo* TabelaDeFontes(int* quantidade);
+// Registra as fontes da pasta "fontes" do programa; devolve quantas famílias carregou.
+int CarregarFontes();
+QString FamiliaDaFonte(const QString& nome);
+
+} // namespace plataforma

@@ -1,0 +1,115 @@
+#pragma once
+// Janelas do jogo: formulário sem moldura, mostrado normal ou modal, com os tratadores
+// FormCreate/FormShow/FormActivate/FormClose/FormDeactivate/FormDestroy.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QEventLoop;
+
+namespace plataforma {
+class TForm;
+bool GuardarCriacao(TForm* f);
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    // `nome`: o da referência global ("fPrin"), usado pelos roteiros de teste.
+    explicit TForm(const QString& nome);
+    ~TForm() override;
+
+    void Show();
+    void Hide();
+    // Dentro de uma exibição modal só pede o fim: a janela continua visível até o tratador
+    // em curso voltar ao laço modal. Na janela principal encerra o programa.
+    void Close();
+    int ShowModal();
+    // Destrói a janela (rodando FormDestroy); se ela está numa exibição modal, ao fim dela.
+    void Release();
+
+    bool EmModal() const { return emModal_; }
+    bool FimPedido() const { return fimPedido_; }
+    int ModalResult = 0;
+
+    // Tamanho da área da janela em pixels de projeto.
+    void DefinirTamanho(int largura, int altura);
+    void Centralizar();
+    void Repintar();
+
+    virtual void FormCreate() {}
+    virtual void FormDestroy() {}
+    virtual void FormShow() {}
+    virtual void FormActivate() {}
+    virtual void FormDeactivate() {}
+    virtual void FormClose() {}
+
+    // Para o laço modal de produção.
+    QEventLoop* LacoAtual() const { return laco_; }
+    void DefinirLaco(QEventLoop* l) { laco_ = l; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    friend void DestruirForm(TForm* f);
+    friend void FinalizarFormularios();
+    template <class T> friend T* CriarForm(T*& referencia);
+    void Registrar(TForm** referencia);
+    void AguardarExposicao();
+    void FecharAgora();
+
+    bool emModal_ = false;
+    bool fimPedido_ = false;
+    bool ativadoUmaVez_ = false;
+    bool liberarAoFim_ = false;
+    bool destruindo_ = false;
+    QEventLoop* laco_ = nullptr;
+    TForm** referencia_ = nullptr;
+};
+
+// Cria a janela, guarda-a na referência global (já válida durante FormCreate) e roda
+// FormCreate dentro da guarda. A primeira janela criada é a principal.
+template <class T> T* CriarForm(T*& referencia) {
+    T* f = new T();
+    referencia = f;
+    f->Registrar(reinterpret_cast<TForm**>(&referencia));
+    GuardarCriacao(f);
+    return f;
+}
+
+TForm* FormPrincipal();
+// Destrói agora (FormDestroy, depois delete) e zera a referência global.
+void DestruirForm(TForm* f);
+// Fim do programa: destrói as janelas que restam, da última criada para a primeira.
+void FinalizarFormularios();
+// Mostra a janela principal e roda o laço de mensagens até ela fechar.
+int ExecutarAplicacao();
+// O fechamento da janela principal foi pedido (o programa termina).
+bool TerminoPedido();
+
+// Laço das exibições modais: roda até o formulário pedir o fim. Os testes trocam por roteiros.
+using DriverModal = std::function<void(TForm&)>;
+DriverModal InstalarDriverModal(DriverModal novo); // vazio volta ao laço real
+
+namespace teste {
+// Roteiro: "quando a janela X for mostrada em modal, rode isto". Um roteiro que não fecha a
+// janela é encerrado pelo driver (e anotado em NaoFechadas). Janela sem roteiro fecha logo.
+class RoteiroModal {
+public:
+    RoteiroModal();
+    ~RoteiroModal();
+    void Quando(const QString& nomeForm, std::function<void(TForm&)> roteiro);
+    std::vector<QString> Mostradas;
+    std::vector<QString> NaoFechadas;
+
+private:
+    std::vector<std::pair<QString, std::function<void(TForm&)>>> roteiros_;
+    DriverModal anterior_;
+};
+// Zera o estado global das janelas entre testes.
+void ReiniciarFormularios();
+} // namespace teste
+
+} // namespace plataforma

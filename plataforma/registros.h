@@ -1,0 +1,63 @@
+#pragma once
+// Arquivos de registros de tamanho fixo, sem cabeçalho, little-endian.
+#include <QByteArray>
+#include <QString>
+#include <cstring>
+#include <functional>
+#include <span>
+#include <type_traits>
+
+namespace plataforma {
+
+static_assert(std::endian::native == std::endian::little,
+              "os registros são lidos direto da memória: só máquinas little-endian");
+
+// Resultado de uma leitura de arquivo de registros.
+struct LeituraRegistros {
+    bool Aberto = false;    // o arquivo pôde ser aberto
+    qint64 Lidos = 0;       // registros inteiros entregues
+    qint64 Existentes = 0;  // registros inteiros no arquivo (pode passar de Lidos)
+};
+
+// Lê registros inteiros de `tamanho` bytes, do primeiro em diante, entregando cada um a
+// `aoLer(indice, bytes)`; `aoLer` devolve false para parar. Uma cauda parcial é ignorada.
+// `exigeEscrita`: o arquivo também precisa poder ser aberto para escrita.
+LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
+                                    const std::function<bool(qint64, const char*)>& aoLer,
+                                    bool exigeEscrita = false);
+
+// Regrava o arquivo inteiro de forma atômica (arquivo temporário na mesma pasta, depois
+// renomeação): uma falha nunca deixa o arquivo pela metade nem perde o conteúdo anterior.
+// `antesDeCada` roda antes de cada registro (para processar mensagens). Devolve false se falhou.
+bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
+                           qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {});
+
+namespace teste {
+// Simula disco cheio: a gravação falha ao chegar ao registro `registros` (-1 desliga).
+void FalharGravacaoApos(qint64 registros);
+} // namespace teste
+
+template <typename T>
+LeituraRegistros LerRegistros(const QString& caminho,
+                              const std::function<bool(qint64, const T&)>& aoLer,
+                              bool exigeEscrita = false) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return LerRegistrosBrutos(
+        caminho, sizeof(T),
+        [&](qint64 i, const char* b) {
+            T r;
+            std::memcpy(&r, b, sizeof(T));
+            return aoLer(i, r);
+        },
+        exigeEscrita);
+}
+
+template <typename T>
+bool GravarRegistros(const QString& caminho, std::span<const T> registros,
+                     const std::function<void(qint64)>& antesDeCada = {}) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return GravarRegistrosBrutos(caminho, reinterpret_cast<const char*>(registros.data()),
+                                 sizeof(T), static_cast<qint64>(registros.size()), antesDeCada);
+}
+
+} // namespace plataforma

@@ -1,0 +1,36 @@
+#pragma once
+// Apoio comum dos testes: pasta temporária de dados e as costuras da plataforma trocadas
+// por gravadores e roteiros.
+#include "plataforma/dialogos.h"
+#include "plataforma/formulario.h"
+#include "plataforma/som.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace apoio {
+
+QByteArray LerArquivo(const QString& caminho);
+void GravarArquivo(const QString& caminho, const QByteArray& bytes);
+
+// Ambiente de um teste: pasta do programa e de trabalho temporárias, som gravado, diálogos
+// roteirizados, relógio virtual, janelas modais por roteiro. Tudo volta ao normal no fim.
+class Ambiente : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString Programa(const QString& relativo) const; // caminho na pasta do programa
+    void CriarNoPrograma(const QString& relativo, const QByteArray& bytes) const;
+
+    QTemporaryDir pasta_;
+    QString trabalhoAnterior_;
+    plataforma::teste::GravadorSom* som_ = nullptr;
+    plataforma::teste::DialogosRoteirizados* dialogos_ = nullptr;
+    std::unique_ptr<plataforma::teste::RoteiroModal> roteiro_;
+};
+
+} // namespace apoio

@@ -1,0 +1,98 @@
+#include "apoio/apoio.h"
+#include "plataforma/controles.h"
+#include "plataforma/erros.h"
+
+#include <QImage>
+
+using namespace plataforma;
+
+class Controles : public apoio::Ambiente {};
+
+TEST_F(Controles, EscalaPosicaoTamanhoEFonteDeTodaAArvore) {
+    QWidget raiz;
+    raiz.resize(608, 569);
+    auto* painel = new TPanel(&raiz);
+    painel->setGeometry(0, 141, 608, 239);
+    auto* rotulo = new TLabel(painel);
+    rotulo->setGeometry(28, 194, 170, 33);
+    rotulo->setFont(Fonte("Cyper SSi", 24));
+    auto* semFonte = new TLabel(painel);
+    semFonte->setGeometry(1, 1, 10, 10);
+    EscalarArvore(&raiz, 1400, 1280);
+    EXPECT_EQ(raiz.size(), QSize(665, 622)); // 608 * 1,09375 = 665; 569 * 1,09375 = 622,3
+    EXPECT_EQ(painel->geometry(), QRect(0, 154, 665, 262));
+    EXPECT_EQ(rotulo->geometry(), QRect(31, 212, 186, 36));
+    EXPECT_EQ(rotulo->font().pixelSize(), 26);
+    EXPECT_FALSE(semFonte->testAttribute(Qt::WA_SetFont));
+}
+
+TEST_F(Controles, AlinhamentoTopoBaseECliente) {
+    QWidget raiz;
+    auto* topo = new TPanel(&raiz);
+    topo->Align = Alinhamento::Topo;
+    topo->resize(10, 141);
+    auto* base = new TPanel(&raiz);
+    base->Align = Alinhamento::Base;
+    base->resize(10, 189);
+    auto* meio = new TPanel(&raiz);
+    meio->Align = Alinhamento::Cliente;
+    raiz.resize(608, 569);
+    AplicarAlinhamento(&raiz);
+    EXPECT_EQ(topo->geometry(), QRect(0, 0, 608, 141));
+    EXPECT_EQ(base->geometry(), QRect(0, 380, 608, 189));
+    EXPECT_EQ(meio->geometry(), QRect(0, 141, 608, 239));
+    raiz.resize(608, 330); // só título e propaganda: o meio some
+    AplicarAlinhamento(&raiz);
+    EXPECT_EQ(meio->height(), 0);
+    EXPECT_EQ(base->y(), 141);
+}
+
+TEST_F(Controles, FiguraCarregaFormatosEFalhaComONome) {
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(Programa("PastaImg/imagem00007.bmp"), "BMP"));
+    ASSERT_TRUE(img.save(Programa("PastaImg/imagem0.jpg"), "JPG"));
+    CriarNoPrograma("ImgPatroc/ruim.bmp", "não é bmp");
+    TImage fig(nullptr);
+    fig.CarregarArquivo(Programa("pastaimg/IMAGEM00007.BMP"));
+    EXPECT_FALSE(fig.Vazia());
+    fig.CarregarArquivo(Programa("PastaImg\\imagem0.jpg"));
+    EXPECT_TRUE(fig.Origem().endsWith("imagem0.jpg"));
+    for (const char* ruim : {"ImgPatroc/ruim.bmp", "ImgPatroc/ausente.bmp"}) {
+        try {
+            fig.CarregarArquivo(Programa(ruim));
+            ADD_FAILURE() << "devia falhar: " << ruim;
+        } catch (const ErroArquivo& e) {
+            EXPECT_TRUE(e.Mensagem().contains(QString(ruim).section('/', -1))) << e.what();
+        }
+    }
+    EXPECT_TRUE(fig.Origem().endsWith("imagem0.jpg")); // a figura anterior ficou
+}
+
+TEST_F(Controles, EdicaoPassaTeclasPeloGanchoEAceitaLimite) {
+    TEdit ed(nullptr);
+    ed.SetMaxLength(3);
+    std::vector<int> vistas;
+    ed.OnKeyPress = [&](QChar& k) {
+        vistas.push_back(k.unicode());
+        if (k == QChar('x')) k = QChar(); // engole
+    };
+    for (QChar c : {QChar('a'), QChar('x'), QChar('b'), QChar('c'), QChar('d'), QChar('\r')})
+        ed.Digitar(c);
+    EXPECT_EQ(ed.Text(), QStringLiteral("abc"));
+    EXPECT_EQ(vistas, (std::vector<int>{'a', 'x', 'b', 'c', 'd', '\r'}));
+}
+
+TEST_F(Controles, TemporizadorDesligadoNaoDispara) {
+    TTimer t(nullptr);
+    int n = 0;
+    t.OnTimer = [&] { ++n; };
+    t.Disparar();
+    t.SetEnabled(false);
+    t.Disparar();
+    EXPECT_EQ(n, 1);
+    t.OnTimer = [] { throw Erro("falhou no tique"); };
+    t.SetEnabled(true);
+    t.Disparar();
+    EXPECT_EQ(dialogos_->Erros(), std::vector<QString>{"falhou no tique"});
+}

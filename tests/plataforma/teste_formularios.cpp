@@ -1,0 +1,188 @@
+#include "apoio/apoio.h"
+#include "plataforma/controles.h"
+#include "plataforma/erros.h"
+#include "plataforma/formulario.h"
+
+using plataforma::TForm;
+
+namespace {
+
+std::vector<std::string> gDiario;
+
+// Janela que anota os tratadores na ordem em que rodam.
+class Diario : public TForm {
+public:
+    explicit Diario(const QString& nome = "fDiario") : TForm(nome) {}
+    std::function<void()> AoAtivar;
+    void FormCreate() override { Anotar("create"); }
+    void FormShow() override { Anotar("show"); }
+    void FormActivate() override {
+        Anotar("activate");
+        if (AoAtivar) AoAtivar();
+    }
+    void FormClose() override { Anotar("close"); }
+    void FormDeactivate() override { Anotar("deactivate"); }
+    void FormDestroy() override { Anotar("destroy"); }
+
+private:
+    void Anotar(const char* o) { gDiario.push_back(objectName().toStdString() + ":" + o); }
+};
+
+class Principal : public Diario {
+public:
+    Principal() : Diario("fPrincipal") {}
+};
+class Secundaria : public Diario {
+public:
+    Secundaria() : Diario("fSegunda") {}
+};
+class Terceira : public Diario {
+public:
+    Terceira() : Diario("fTerceira") {}
+};
+
+Principal* fPrincipal = nullptr;
+Secundaria* fSegunda = nullptr;
+Terceira* fTerceira = nullptr;
+
+class Formularios : public apoio::Ambiente {
+protected:
+    void SetUp() override {
+        apoio::Ambiente::SetUp();
+        gDiario.clear();
+        plataforma::CriarForm(fPrincipal);
+        plataforma::CriarForm(fSegunda);
+        plataforma::CriarForm(fTerceira);
+    }
+};
+
+using V = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(Formularios, PrincipalEAPrimeiraEAtivaUmaVez) {
+    EXPECT_EQ(plataforma::FormPrincipal(), fPrincipal);
+    fPrincipal->Show();
+    fPrincipal->Hide();
+    fPrincipal->Show();
+    EXPECT_EQ(gDiario, (V{"fPrincipal:create", "fSegunda:create", "fTerceira:create",
+                          "fPrincipal:show", "fPrincipal:activate", "fPrincipal:show"}));
+}
+
+TEST_F(Formularios, OrdemDaExibicaoModalESemReativarQuemAbriu) {
+    fPrincipal->Show();
+    roteiro_->Quando("fSegunda", [](TForm& f) {
+        gDiario.push_back("roteiro");
+        f.Close();
+    });
+    gDiario.clear();
+    fSegunda->ShowModal();
+    fSegunda->ShowModal();
+    EXPECT_EQ(gDiario, (V{"fSegunda:show", "fSegunda:activate", "roteiro", "fSegunda:close",
+                          "fSegunda:deactivate", "fSegunda:show", "fSegunda:activate",
+                          "roteiro", "fSegunda:close", "fSegunda:deactivate"}));
+    EXPECT_FALSE(fSegunda->isVisible());
+    EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+}
+
+TEST_F(Formularios, CloseSoTerminaDepoisQueOTratadorVolta) {
+    bool visivelDepoisDoClose = false;
+    roteiro_->Quando("fSegunda", [&](TForm& f) {
+        f.Close();
+        visivelDepoisDoClose = f.isVisible();
+        gDiario.push_back("tratador-terminou");
+    });
+    gDiario.clear();
+    fSegunda->ShowModal();
+    EXPECT_TRUE(visivelDepoisDoClose);
+    EXPECT_EQ(gDiario, (V{"fSegunda:show", "fSegunda:activate", "tratador-terminou",
+                          "fSegunda:close", "fSegunda:deactivate"}));
+}
+
+TEST_F(Formularios, ModalDentroDeModalNaoReativaADeBaixo) {
+    roteiro_->Quando("fSegunda", [](TForm& f) {
+        fTerceira->ShowModal();
+        f.Close();
+    });
+    roteiro_->Quando("fTerceira", [](TForm& f) { f.Close(); });
+    gDiario.clear();
+    fSegunda->ShowModal();
+    EXPECT_EQ(gDiario, (V{"fSegunda:show", "fSegunda:activate", "fTerceira:show",
+                          "fTerceira:activate", "fTerceira:close", "fTerceira:deactivate",
+                          "fSegunda:close", "fSegunda:deactivate"}));
+    EXPECT_EQ(roteiro_->Mostradas, (std::vector<QString>{"fSegunda", "fTerceira"}));
+}
+
+TEST_F(Formularios, MostrarDeNovoDuranteAModalNaoAtivaOutraVez) {
+    roteiro_->Quando("fSegunda", [](TForm& f) {
+        f.Hide();
+        f.Show();
+        f.Close();
+    });
+    gDiario.clear();
+    fSegunda->ShowModal();
+    EXPECT_EQ(std::count(gDiario.begin(), gDiario.end(), "fSegunda:activate"), 1);
+}
+
+TEST_F(Formularios, CloseNaAtivacaoNaoEntraNoLaco) {
+    fSegunda->AoAtivar = [] { fSegunda->Close(); };
+    fSegunda->ShowModal();
+    EXPECT_TRUE(roteiro_->Mostradas.empty());
+    EXPECT_EQ(gDiario.back(), "fSegunda:deactivate");
+}
+
+TEST_F(Formularios, FecharAPrincipalEncerraEDestruirRodaFormDestroy) {
+    fPrincipal->Show();
+    fPrincipal->Close();
+    EXPECT_TRUE(plataforma::TerminoPedido());
+    gDiario.clear();
+    plataforma::FinalizarFormularios();
+    EXPECT_EQ(gDiario, (V{"fTerceira:destroy", "fSegunda:destroy", "fPrincipal:destroy"}));
+    EXPECT_EQ(fPrincipal, nullptr);
+    EXPECT_EQ(fSegunda, nullptr);
+}
+
+TEST_F(Formularios, ReleaseDuranteAModalEsperaOFim) {
+    roteiro_->Quando("fSegunda", [](TForm& f) {
+        f.Release();
+        gDiario.push_back(fSegunda ? "ainda-viva" : "morta");
+        f.Close();
+    });
+    gDiario.clear();
+    fSegunda->ShowModal();
+    EXPECT_EQ(gDiario, (V{"fSegunda:show", "fSegunda:activate", "ainda-viva", "fSegunda:close",
+                          "fSegunda:deactivate", "fSegunda:destroy"}));
+    EXPECT_EQ(fSegunda, nullptr);
+}
+
+TEST_F(Formularios, BotaoComResultadoFechaAModal) {
+    auto* botao = new plataforma::TBitBtn(fSegunda);
+    botao->ModalResult = 6;
+    roteiro_->Quando("fSegunda", [&](TForm&) { botao->Clicar(); });
+    EXPECT_EQ(fSegunda->ShowModal(), 6);
+    EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+}
+
+TEST_F(Formularios, ErroNumTratadorVaiParaACaixaEOProgramaSegue) {
+    fSegunda->AoAtivar = [] { throw plataforma::ErroArquivo("arquivo ruim"); };
+    roteiro_->Quando("fSegunda", [](TForm& f) { f.Close(); });
+    fSegunda->ShowModal();
+    EXPECT_EQ(dialogos_->Erros(), std::vector<QString>{"arquivo ruim"});
+    EXPECT_EQ(gDiario.back(), "fSegunda:deactivate");
+}
+
+// Laço de verdade: Close dentro de um tratador de temporizador termina a modal.
+TEST_F(Formularios, LacoRealTerminaPeloTemporizador) {
+    roteiro_.reset(); // volta ao laço real
+    auto* t = new plataforma::TTimer(fSegunda);
+    t->SetInterval(10);
+    int tiques = 0;
+    t->OnTimer = [&] {
+        if (++tiques == 3) fSegunda->Close();
+    };
+    fSegunda->ShowModal();
+    t->SetEnabled(false);
+    EXPECT_EQ(tiques, 3);
+    EXPECT_FALSE(fSegunda->isVisible());
+    roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
+}

@@ -1,0 +1,88 @@
+#include "apoio/apoio.h"
+#include "plataforma/aleatorio.h"
+#include "plataforma/dialogos.h"
+#include "plataforma/erros.h"
+#include "plataforma/espera.h"
+#include "plataforma/navegador.h"
+#include "plataforma/som.h"
+
+#include <map>
+
+class Servicos : public apoio::Ambiente {};
+
+TEST_F(Servicos, QuatroOperacoesDeSom) {
+    plataforma::TocarSom("apito.wav");
+    plataforma::TocarSomEmLaco("estadio1.wav");
+    plataforma::TocarSomEEsperar("suspense.wav");
+    plataforma::PararSom();
+    EXPECT_EQ(som_->Pedidos, (std::vector<QString>{"uma:apito.wav", "laco:estadio1.wav",
+                                                   "esperar:suspense.wav", "parar"}));
+}
+
+// A saída real (SDL, driver mudo) não falha com arquivo ausente nem com arquivo defeituoso.
+TEST_F(Servicos, SomRealComArquivoAusenteOuRuimFicaMudo) {
+    CriarNoPrograma("sons/ruim.wav", "isto não é um wav");
+    auto gravador = plataforma::InstalarSaidaSom(nullptr);
+    plataforma::TocarSom("nao-existe.wav");
+    plataforma::TocarSomEEsperar("ruim.wav");
+    plataforma::TocarSomEmLaco("ruim.wav");
+    plataforma::PararSom();
+    plataforma::InstalarSaidaSom(std::move(gravador));
+    SUCCEED();
+}
+
+TEST_F(Servicos, TextoDaCaixaDeArquivo) {
+    plataforma::ErroAbrirArquivo("NomeArqQuest", "/jogo/Quest1.Dat");
+    EXPECT_EQ(dialogos_->Erros(),
+              std::vector<QString>{"Problemas para abrir o arquivo \rNomeArqQuest: /jogo/Quest1.Dat"});
+}
+
+TEST_F(Servicos, ConfirmacaoSegueORoteiro) {
+    dialogos_->Respostas = {true, false};
+    EXPECT_TRUE(plataforma::Confirmar("Deseja mesmo sair deste jogo?"));
+    EXPECT_FALSE(plataforma::Confirmar("de novo?"));
+    EXPECT_FALSE(plataforma::Confirmar("sem roteiro"));
+    EXPECT_EQ(dialogos_->Caixas.size(), 3u);
+}
+
+TEST_F(Servicos, GuardaMostraOErroESegue) {
+    EXPECT_FALSE(plataforma::Guardar([] { throw plataforma::ErroConversao("'x' não é número"); }));
+    EXPECT_FALSE(plataforma::Guardar([] { throw 42; }));
+    EXPECT_TRUE(plataforma::Guardar([] {}));
+    ASSERT_EQ(dialogos_->Erros().size(), 2u);
+    EXPECT_EQ(dialogos_->Erros()[0], QStringLiteral("'x' não é número"));
+}
+
+TEST_F(Servicos, SorteioRoteirizadoEUniforme) {
+    plataforma::teste::RoteirizarSorteios({29, 30, 105});
+    EXPECT_EQ(plataforma::Random(100), 29);
+    plataforma::Randomize(); // não descarta o roteiro
+    EXPECT_EQ(plataforma::Random(100), 30);
+    EXPECT_EQ(plataforma::Random(100), 5);
+    std::map<int, int> contagem;
+    for (int i = 0; i < 13900; ++i) ++contagem[plataforma::Random(139)];
+    ASSERT_EQ(contagem.size(), 139u);
+    EXPECT_EQ(contagem.begin()->first, 0);
+    EXPECT_EQ(contagem.rbegin()->first, 138);
+    for (auto [v, n] : contagem) EXPECT_GT(n, 40) << v;
+    EXPECT_EQ(plataforma::Random(0), 0);
+}
+
+TEST_F(Servicos, RelogioVirtualNaoDorme) {
+    plataforma::Esperar(4000);
+    plataforma::Esperar(40);
+    EXPECT_EQ(plataforma::teste::TempoVirtual(), 4040);
+    EXPECT_EQ(plataforma::teste::EsperasFeitas(), (std::vector<int>{4000, 40}));
+}
+
+TEST_F(Servicos, EnderecoSoHttpEHttps) {
+    std::vector<QString> abertos;
+    plataforma::teste::DesviarAbertura([&](const QString& u) { abertos.push_back(u); });
+    for (const char* ruim : {"", "   ", "file:///etc/passwd", "javascript:alert(1)",
+                             "calc.exe", "ftp://x.com", "http://", "C:\\Windows\\notepad.exe"})
+        EXPECT_FALSE(plataforma::AbrirEndereco(ruim)) << ruim;
+    EXPECT_TRUE(plataforma::AbrirEndereco("https://exemplo.com.br/copa"));
+    EXPECT_TRUE(plataforma::AbrirEndereco("HTTP://exemplo.com"));
+    plataforma::teste::DesviarAbertura(nullptr);
+    EXPECT_EQ(abertos.size(), 2u);
+}
