@@ -98,6 +98,14 @@ void EscalarArvore(QWidget* raiz, int m, int d) {
     }
     EscalarFilhos(raiz, m, d);
     raiz->resize(Escala(s.width(), m, d), Escala(s.height(), m, d));
+    // Janela ainda escondida não recebe o evento de tamanho: realinha aqui.
+    AplicarAlinhamentoArvore(raiz);
+}
+
+void AplicarAlinhamentoArvore(QWidget* raiz) {
+    AplicarAlinhamento(raiz);
+    for (QObject* o : raiz->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) AplicarAlinhamentoArvore(w);
 }
 
 void AplicarAlinhamento(QWidget* pai) {
@@ -266,7 +274,18 @@ TLabel::TLabel(QWidget* pai) : QWidget(pai) {}
 void TLabel::SetCaption(const QString& c) {
     if (c == caption_) return;
     caption_ = c;
+    if (AutoSize) AjustarAoTexto();
     update();
+}
+
+void TLabel::AjustarAoTexto() {
+    const QFontMetrics fm(font());
+    resize(std::max(1, fm.horizontalAdvance(caption_)), fm.height());
+}
+
+void TLabel::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange && AutoSize) AjustarAoTexto();
 }
 
 void TLabel::paintEvent(QPaintEvent*) {

@@ -46,6 +46,7 @@ public:
 
 // Coloca os filhos alinhados (topo, base, esquerda, direita, cliente) na área do pai.
 void AplicarAlinhamento(QWidget* pai);
+void AplicarAlinhamentoArvore(QWidget* raiz);
 // Escala a árvore de controles (posição, tamanho e fonte) pela razão m/d, como as janelas
 // fazem ao serem criadas. A própria raiz muda de tamanho, não de lugar.
 void EscalarArvore(QWidget* raiz, int m, int d);
@@ -114,13 +115,17 @@ public:
     bool Transparent = false;
     bool WordWrap = false;
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop;
+    // Tamanho automático: o rótulo cresce ou encolhe até caber o texto (sem quebra).
+    bool AutoSize = false;
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
+    void AjustarAoTexto();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void changeEvent(QEvent*) override;
 
 private:
     QString caption_;

@@ -20,6 +20,7 @@ std::vector<TForm*>& Vivas() {
 }
 TForm* gPrincipal = nullptr;
 bool gTermino = false;
+bool gNoLacoPrincipal = false;
 
 void LacoReal(TForm& f) {
     QEventLoop laco;
@@ -111,7 +112,8 @@ void TForm::FecharAgora() {
     setVisible(false);
     if (this == gPrincipal) {
         gTermino = true;
-        if (QCoreApplication::instance()) QCoreApplication::exit(0);
+        // Só há laço principal a encerrar dentro de ExecutarAplicacao.
+        if (gNoLacoPrincipal) QCoreApplication::exit(0);
     }
 }
 
@@ -177,7 +179,11 @@ int ExecutarAplicacao() {
     if (!gPrincipal) return 0;
     gPrincipal->Show();
     int r = 0;
-    if (!gTermino) r = QApplication::exec();
+    if (!gTermino) {
+        gNoLacoPrincipal = true;
+        r = QApplication::exec();
+        gNoLacoPrincipal = false;
+    }
     FinalizarFormularios();
     return r;
 }

@@ -36,7 +36,7 @@ bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype 
                            qint64 quantidade, const std::function<void(qint64)>& antesDeCada) {
     // Arquivo protegido contra escrita não é substituído, nem para quem roda como root.
     const QFileInfo info(caminho);
-    if (info.exists() && !(info.permissions() & (QFile::WriteOwner | QFile::WriteUser)))
+    if (info.exists() && !(info.permissions() & QFile::WriteOwner))
         return false;
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly)) return false;

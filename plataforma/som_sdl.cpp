@@ -14,6 +14,11 @@ namespace {
 class SaidaSdl : public SaidaSom {
 public:
     ~SaidaSdl() override {
+        // O apito de "Fim de Jogo" toca até o fim antes de o programa sair (no máximo 3 s).
+        if (aberto_ && !laco_)
+            for (int i = 0; i < 600 && Mix_Playing(0); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (aberto_) Mix_HaltChannel(0);
         Liberar();
         if (aberto_) {
             Mix_CloseAudio();
@@ -28,7 +33,8 @@ public:
         const QByteArray nome = QFile::encodeName(caminho);
         pedaco_ = Mix_LoadWAV(nome.constData());
         if (!pedaco_) return; // arquivo ausente ou defeituoso: silêncio
-        if (Mix_PlayChannel(0, pedaco_, modo == ModoSom::Laco ? -1 : 0) < 0) return;
+        laco_ = modo == ModoSom::Laco;
+        if (Mix_PlayChannel(0, pedaco_, laco_ ? -1 : 0) < 0) return;
         if (modo == ModoSom::Esperar)
             while (Mix_Playing(0)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -62,6 +68,7 @@ private:
 
     bool aberto_ = false;
     bool falhou_ = false;
+    bool laco_ = false;
     Mix_Chunk* pedaco_ = nullptr;
 };
 

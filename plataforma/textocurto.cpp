@@ -1,5 +1,6 @@
 #include "plataforma/textocurto.h"
 
+#include <QList>
 #include <array>
 
 namespace plataforma {

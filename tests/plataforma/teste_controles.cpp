@@ -2,6 +2,7 @@
 #include "plataforma/controles.h"
 #include "plataforma/erros.h"
 
+#include <QDir>
 #include <QImage>
 
 using namespace plataforma;
@@ -50,6 +51,7 @@ TEST_F(Controles, AlinhamentoTopoBaseECliente) {
 TEST_F(Controles, FiguraCarregaFormatosEFalhaComONome) {
     QImage img(4, 3, QImage::Format_RGB32);
     img.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(Programa("PastaImg")));
     ASSERT_TRUE(img.save(Programa("PastaImg/imagem00007.bmp"), "BMP"));
     ASSERT_TRUE(img.save(Programa("PastaImg/imagem0.jpg"), "JPG"));
     CriarNoPrograma("ImgPatroc/ruim.bmp", "não é bmp");

@@ -39,7 +39,9 @@ TEST_F(Registros, CaudaParcialEIgnorada) {
         const auto v = LerTudo(arq, &l);
         EXPECT_TRUE(l.Aberto);
         ASSERT_EQ(v.size(), c.esperados) << c.bytes.toStdString();
-        if (!v.empty()) EXPECT_EQ(std::string(v.back().b.data(), 3), c.bytes.mid(3 * (v.size() - 1), 3).toStdString());
+        if (!v.empty()) {
+            EXPECT_EQ(std::string(v.back().b.data(), 3), c.bytes.mid(3 * (v.size() - 1), 3).toStdString());
+        }
     }
 }
 

@@ -1,0 +1,54 @@
+#include "shell/decodifica.h"
+
+#include "plataforma/erros.h"
+
+namespace {
+
+// Dígito da posição `pos` (contando de 1), ou -1 se não houver dígito ali.
+int Digito(QByteArrayView chave, qsizetype pos) {
+    if (pos < 1 || pos > chave.size()) return -1;
+    const char c = chave[pos - 1];
+    return (c >= '0' && c <= '9') ? c - '0' : -1;
+}
+
+[[noreturn]] void ChaveInvalida(const QString& motivo) {
+    throw plataforma::ErroConversao(QStringLiteral("Chave de embaralhamento inválida: ") + motivo);
+}
+
+} // namespace
+
+int DeslocamentoChave(QByteArrayView chave) {
+    const int sentido = Digito(chave, 6);
+    if (sentido < 0) ChaveInvalida(QStringLiteral("a posição 6 não tem um dígito."));
+    const int p = Digito(chave, 7);
+    if (p < 0) ChaveInvalida(QStringLiteral("a posição 7 não tem um dígito."));
+    if (p == 0) ChaveInvalida(QStringLiteral("a posição 7 aponta para a posição 0."));
+    if (p > chave.size())
+        ChaveInvalida(QStringLiteral("a posição 7 aponta além do fim da chave (%1).").arg(p));
+    const int n = Digito(chave, p);
+    if (n < 0) ChaveInvalida(QStringLiteral("a posição %1 não tem um dígito.").arg(p));
+    return (sentido % 2 != 0) ? n : -n;
+}
+
+bool ChaveUtilizavel(QByteArrayView chave) {
+    try {
+        DeslocamentoChave(chave);
+        return true;
+    } catch (const plataforma::ErroConversao&) {
+        return false;
+    }
+}
+
+QByteArray DecodificaCampo(QByteArrayView texto, QByteArrayView chave) {
+    const int k = DeslocamentoChave(chave);
+    if (texto == MarcaVazio) return {};
+    QByteArray saida(texto.data(), texto.size());
+    // Cada par troca de lugar e soma k, com volta em 256; o último de tamanho ímpar fica.
+    for (qsizetype i = 0; i + 1 < saida.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(texto[i]);
+        const auto b = static_cast<unsigned char>(texto[i + 1]);
+        saida[i] = static_cast<char>(static_cast<unsigned char>(b + k));
+        saida[i + 1] = static_cast<char>(static_cast<unsigned char>(a + k));
+    }
+    return saida;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Textos embaralhados do banco de questões: cada registro traz a sua chave, e cada campo
+// volta a texto legível com ela. Tudo em bytes Windows-1252.
+#include <QByteArray>
+#include <QByteArrayView>
+
+// Campo que guarda um texto vazio.
+inline constexpr QByteArrayView MarcaVazio{"&#&#&#&#&#%$%$%$%$%$"};
+
+// Deslocamento (−9..+9) que a chave dá. Chave que não serve (dígito faltando, posição 0 ou
+// além do fim): lança plataforma::ErroConversao com o motivo.
+int DeslocamentoChave(QByteArrayView chave);
+// Diz, sem lançar, se a chave pode ser usada.
+bool ChaveUtilizavel(QByteArrayView chave);
+
+// Devolve o texto legível do campo. A chave é lida antes de tudo, mesmo para a marca de
+// vazio: chave inutilizável lança plataforma::ErroConversao.
+QByteArray DecodificaCampo(QByteArrayView texto, QByteArrayView chave);

@@ -1,0 +1,8 @@
+#pragma once
+// Entrada do jogo: cria as oito janelas na ordem de sempre e roda o laço de mensagens.
+class QApplication;
+
+// Título, fontes e as oito janelas (o menu primeiro: é a janela principal).
+void IniciarQuiqueta(QApplication& app);
+// IniciarQuiqueta + laço até o menu fechar. Devolve o código de saída.
+int ExecutarQuiqueta(QApplication& app);

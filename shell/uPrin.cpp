@@ -1,0 +1,237 @@
+#include "shell/uPrin.h"
+
+#include "album/uNome.h"
+#include "dialogs/fMsg.h"
+#include "plataforma/aleatorio.h"
+#include "plataforma/caminhos.h"
+#include "plataforma/espera.h"
+#include "plataforma/navegador.h"
+#include "plataforma/som.h"
+#include "shell/estado.h"
+
+// As figuras ficam nos recursos da biblioteca estática: precisam ser registradas.
+static void RegistrarArte() { Q_INIT_RESOURCE(arte); }
+
+using namespace plataforma;
+
+namespace {
+
+TImage* NovaFigura(QWidget* pai, int x, int y, int l, int a, const char* recurso,
+                   Qt::CursorShape cursor) {
+    auto* im = new TImage(pai);
+    im->setGeometry(x, y, l, a);
+    im->Stretch = true;
+    im->CarregarRecurso(QString::fromLatin1(recurso));
+    im->setCursor(cursor);
+    return im;
+}
+
+TLabel* NovoRotulo(QWidget* pai, int x, int y, const QString& texto, const QColor& cor,
+                   const QFont& fonte) {
+    auto* lb = new TLabel(pai);
+    lb->move(x, y);
+    lb->Transparent = true;
+    lb->CorFonte = cor;
+    lb->setFont(fonte);
+    lb->AutoSize = true;
+    lb->SetCaption(texto);
+    lb->AjustarAoTexto();
+    return lb;
+}
+
+TLabel* RotuloDeOpcao(QWidget* pai, int x, const QString& texto, const QColor& cor,
+                      Qt::CursorShape cursor) {
+    auto* lb = new TLabel(pai);
+    lb->setGeometry(x, 194, 170, 33);
+    lb->Transparent = true;
+    lb->Alignment = Qt::AlignHCenter | Qt::AlignTop;
+    lb->CorFonte = cor;
+    lb->setFont(Fonte(QStringLiteral("Cyper SSi"), 24));
+    lb->SetCaption(texto);
+    lb->setCursor(cursor);
+    return lb;
+}
+
+} // namespace
+
+TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
+    RegistrarArte();
+    setWindowTitle(QStringLiteral("Quiqueta 2018"));
+    setCursor(Qt::SplitVCursor);
+    setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
+
+    pnOpcoes = new TPanel(this);
+    pnOpcoes->Align = Alinhamento::Cliente;
+    pnOpcoes->setGeometry(0, 141, 608, 239);
+    pnOpcoes->BevelInner = Chanfro::Baixo;
+    pnOpcoes->BevelOuter = Chanfro::Espaco;
+    pnOpcoes->BevelWidth = 2;
+    pnOpcoes->BorderWidth = 2;
+    pnOpcoes->BordaSimples = true;
+    pnOpcoes->Color = QColor(0xee, 0xf5, 0xe6);
+
+    Image1 = NovaFigura(pnOpcoes, 28, 24, 170, 170, ":/arte/jogar.svg", Qt::PointingHandCursor);
+    Label1 = RotuloDeOpcao(pnOpcoes, 28, QStringLiteral("Jogar"), cor::Verde, Qt::PointingHandCursor);
+    Image2 = NovaFigura(pnOpcoes, 404, 24, 170, 170, ":/arte/fim.svg", Qt::ForbiddenCursor);
+    Label2 = RotuloDeOpcao(pnOpcoes, 404, QStringLiteral("Fim de Jogo"), cor::TextoJanela,
+                           Qt::ForbiddenCursor);
+    Image3 = NovaFigura(pnOpcoes, 216, 24, 170, 170, ":/arte/explicar.svg", Qt::WhatsThisCursor);
+    Label3 = RotuloDeOpcao(pnOpcoes, 216, QStringLiteral("Explicar"), cor::Marinho,
+                           Qt::WhatsThisCursor);
+
+    pnTitulo = new TPanel(this);
+    pnTitulo->Align = Alinhamento::Topo;
+    pnTitulo->setGeometry(0, 0, 608, 141);
+    pnTitulo->BevelInner = Chanfro::Baixo;
+    pnTitulo->BevelOuter = Chanfro::Baixo;
+    pnTitulo->BevelWidth = 2;
+    pnTitulo->BorderWidth = 2;
+    pnTitulo->BordaSimples = true;
+    imTitulo = new TImage(pnTitulo);
+    imTitulo->Align = Alinhamento::Cliente;
+    imTitulo->Stretch = true;
+    imTitulo->CarregarRecurso(QStringLiteral(":/arte/titulo.svg"));
+
+    pnPropaganda = new TPanel(this);
+    pnPropaganda->Align = Alinhamento::Base;
+    pnPropaganda->setGeometry(0, 380, 608, 189);
+    pnPropaganda->BevelInner = Chanfro::Espaco;
+    pnPropaganda->BevelOuter = Chanfro::Alto;
+    pnPropaganda->BevelWidth = 2;
+    pnPropaganda->BorderWidth = 2;
+    pnPropaganda->BordaSimples = true;
+    imPropaganda = new TImage(pnPropaganda);
+    imPropaganda->Align = Alinhamento::Cliente;
+    imPropaganda->Stretch = true;
+    imPropaganda->setCursor(Qt::PointingHandCursor);
+
+    // O "sem som" fica atrás do "com som", no mesmo lugar.
+    imSemSom = NovaFigura(pnOpcoes, 556, 8, 40, 37, ":/arte/semsom.svg", Qt::ArrowCursor);
+    imComSom = NovaFigura(pnOpcoes, 556, 8, 40, 37, ":/arte/comsom.svg", Qt::ArrowCursor);
+    imSemSom->Stretch = imComSom->Stretch = false;
+    imSemSom->Proportional = imComSom->Proportional = true;
+    imSemSom->Center = imComSom->Center = true;
+
+    Label4 = NovoRotulo(pnTitulo, 12, 0, QStringLiteral("Quiqueta"), cor::Verde,
+                        Fonte(QStringLiteral("Cyper SSi"), 53));
+    Label5 = NovoRotulo(pnTitulo, 440, -4, QStringLiteral("Qatar"), cor::Marrom,
+                        Fonte(QStringLiteral("Eagle Lake"), 40, true));
+    Label6 = NovoRotulo(pnTitulo, 452, 56, QStringLiteral("2022"), cor::Marrom,
+                        Fonte(QStringLiteral("Eagle Lake"), 40, true));
+
+    Image1->OnClick = Label1->OnClick = [this] { Image1Click(); };
+    Image2->OnClick = Label2->OnClick = [this] { Image2Click(); };
+    Image3->OnClick = Label3->OnClick = [this] { Image3Click(); };
+    imComSom->OnClick = [this] { imComSomClick(); };
+    imSemSom->OnClick = [this] { imSemSomClick(); };
+    imPropaganda->OnClick = [this] { imPropagandaClick(); };
+
+    DefinirTamanho(608, 569);
+    AplicarAlinhamentoArvore(this);
+}
+
+void TfPrin::FormCreate() {
+    FatorEscala = 1400;
+    AjustaForm(this);
+    CarregaLegendas();
+    Centralizar();
+}
+
+void TfPrin::FormActivate() {
+    if (SomLigado) {
+        imComSom->show();
+        imSemSom->hide();
+        TocarSomEmLaco(QStringLiteral("estadio1.wav"));
+    } else {
+        imComSom->hide();
+        imSemSom->show();
+        PararSom();
+    }
+    AtivarPropaganda();
+    Revelar();
+}
+
+void TfPrin::FormClose() {}
+
+void TfPrin::AtivarPropaganda() {
+    Randomize();
+    imPropaganda->CarregarArquivo(CaminhoPrograma(QStringLiteral("ImgPatroc\\LogoDROV.bmp")));
+}
+
+void TfPrin::DefinirAltura(int altura) {
+    resize(width(), altura);
+    AplicarAlinhamento(this);
+}
+
+void TfPrin::Revelar() {
+    if (Random(100) >= 30) return;
+    const int ht = pnTitulo->height(), hp = pnPropaganda->height(), ho = pnOpcoes->height();
+    DefinirAltura(ht + hp);
+    Repintar();
+    Esperar((1 + Random(4)) * 1000);
+    const int total = ht + hp + ho;
+    const int falta = total - height();
+    const int passos = falta / 40;
+    if (passos > 0) {
+        const int passo = falta / passos;
+        for (int i = 0; i < passos; ++i) {
+            DefinirAltura(height() + passo);
+            Repintar();
+            Esperar(40);
+            ProcessarMensagens();
+        }
+    }
+    DefinirAltura(total);
+    Repintar();
+}
+
+void TfPrin::Image1Click() {
+    PararSom();
+    if (!fNome) CriarForm(fNome);
+    fNome->edNome->SetText(QStringLiteral("Digite seu nome"));
+    fNome->ShowModal();
+}
+
+void TfPrin::Image3Click() {
+    PararSom();
+    if (!fMensagens) CriarForm(fMensagens);
+    fMensagens->bbCancelar->SetCaption(QStringLiteral("voltar"));
+    fMensagens->bbSim->hide();
+    fMensagens->bbNao->hide();
+    fMensagens->bbCancelar->show();
+    try {
+        fMensagens->Image2->CarregarArquivo(
+            CaminhoPrograma(QStringLiteral(".\\PastaImgHelp\\ImagemExp1.jpg")));
+    } catch (...) {
+        // Sem a figura o diálogo não abre; os botões voltam, porque a confirmação da
+        // substituição conta com eles visíveis.
+        fMensagens->bbSim->show();
+        fMensagens->bbNao->show();
+        throw;
+    }
+    fMensagens->ShowModal();
+    fMensagens->bbSim->show();
+    fMensagens->bbNao->show();
+}
+
+void TfPrin::Image2Click() {
+    TocarSom(QStringLiteral("apito.wav"));
+    Close();
+}
+
+void TfPrin::imComSomClick() {
+    imComSom->hide();
+    imSemSom->show();
+    PararSom();
+    SomLigado = false;
+}
+
+void TfPrin::imSemSomClick() {
+    imComSom->show();
+    imSemSom->hide();
+    TocarSomEmLaco(QStringLiteral("estadio1.wav"));
+    SomLigado = true;
+}
+
+// Nenhum endereço configurado: o clique não faz nada. Só http/https chegam ao navegador.
+void TfPrin::imPropagandaClick() { AbrirEndereco(LinkPropaganda); }
