@@ -1,0 +1,16 @@
+# Páginas ilustradas da ajuda: cada SVG de ajuda/ vira um JPEG em PastaImgHelp, que o diálogo
+# de mensagens estica sobre a sua figura (513 × 481 no projeto). Geramos no tamanho dessa figura
+# numa tela de 1920 pixels de largura (escala 1920/1200 = 1,6): nítido na tela mais comum e,
+# reduzido com suavização, ainda legível nas menores.
+set(_ajuda_paginas
+    ImagemExp1 ImagemExp2 ImagemExp7 ImagemExp8 ImagemExp9 ImagemExp11 ImagemExp12 ImagemExp13
+    ImagemExp14 ImagemPgt1)
+set(_ajuda_saidas)
+foreach(pagina IN LISTS _ajuda_paginas)
+    set(_saida ${QUIQUETA_PASTA_JOGO}/PastaImgHelp/${pagina}.jpg)
+    # Qualidade 92: texto em JPEG borra abaixo disso.
+    quiqueta_rasterizar(${CMAKE_CURRENT_SOURCE_DIR}/ajuda/${pagina}.svg ${_saida} 821 770 92)
+    list(APPEND _ajuda_saidas ${_saida})
+endforeach()
+add_custom_target(quiqueta_ajuda DEPENDS ${_ajuda_saidas})
+add_dependencies(quiqueta_dados quiqueta_ajuda)
