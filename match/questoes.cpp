@@ -1,0 +1,166 @@
+#include "match/questoes.h"
+
+#include "plataforma/caminhos.h"
+#include "plataforma/dialogos.h"
+#include "plataforma/erros.h"
+#include "plataforma/espera.h"
+#include "plataforma/registros.h"
+#include "shell/decodifica.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+TRegQuestao TabQuestoes[kMaxQuestoes + 1];
+TRegQuestao TabQuestoesArq[kMaxQuestoes + 1];
+std::int32_t QtdQuestoes = 0;
+QString NomeArqQuest;
+
+namespace {
+
+// A última carga abriu o arquivo: só então a regravação pode substituí-lo.
+bool gArquivoAberto = false;
+// Registros além da capacidade das tabelas, guardados para voltarem ao arquivo.
+QByteArray gExcedentes;
+// Chave de cada posição carregada pode ser usada.
+bool gChaveBoa[kMaxQuestoes + 1];
+
+constexpr qsizetype kTamRegistro = sizeof(TRegQuestao);
+
+QString CaminhoMostrado() {
+    return QDir::toNativeSeparators(NomeArqQuest);
+}
+
+template <std::size_t N>
+void Decodifica(const plataforma::TextoCurto<N>& origem, QByteArrayView chave,
+                plataforma::TextoCurto<N>& destino) {
+    // DefinirBytes corta na capacidade do campo (que nunca passa de 255).
+    destino.DefinirBytes(DecodificaCampo(origem.Bytes(), chave));
+}
+
+bool Gravavel(const QString& caminho) {
+    // Mesmo critério da regravação: sem permissão de escrita não se carrega, nem como root.
+    const QFileInfo info(caminho);
+    return !info.exists() || (info.permissions() & (QFile::WriteOwner | QFile::WriteUser));
+}
+
+} // namespace
+
+void DecodificaRegistro(const TRegQuestao& arquivo, TRegQuestao& destino) {
+    const QByteArray chave = arquivo.Chave.Bytes();
+    TRegQuestao r = arquivo;
+    Decodifica(arquivo.Pergunta, chave, r.Pergunta);
+    Decodifica(arquivo.OpCerta, chave, r.OpCerta);
+    Decodifica(arquivo.OpErrada1, chave, r.OpErrada1);
+    Decodifica(arquivo.OpErrada2, chave, r.OpErrada2);
+    Decodifica(arquivo.Complemento, chave, r.Complemento);
+    destino = r;
+}
+
+void CarregaQuestoes() {
+    NomeArqQuest = plataforma::CaminhoPrograma(QStringLiteral("Quest1.Dat"));
+    gArquivoAberto = false;
+    gExcedentes.clear();
+    QtdQuestoes = 0;
+
+    std::int32_t lidos = 0;
+    plataforma::LeituraRegistros r;
+    if (Gravavel(NomeArqQuest))
+        r = plataforma::LerRegistrosBrutos(
+            NomeArqQuest, kTamRegistro,
+            [&](qint64 n, const char* bytes) {
+                plataforma::ProcessarMensagens();
+                if (n < kMaxQuestoes) {
+                    ++lidos;
+                    std::memcpy(&TabQuestoes[lidos], bytes, kTamRegistro);
+                    std::memcpy(&TabQuestoesArq[lidos], bytes, kTamRegistro);
+                } else {
+                    gExcedentes.append(bytes, kTamRegistro);
+                }
+                return true;
+            },
+            /*exigeEscrita=*/true);
+    if (!r.Aberto) {
+        gExcedentes.clear();
+        plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqQuest"), CaminhoMostrado());
+        return;
+    }
+    gArquivoAberto = true;
+    QtdQuestoes = lidos;
+
+    // Uma chave inutilizável não interrompe a carga: o registro fica fora do sorteio (para
+    // não mostrar texto embaralhado) e a caixa de erro sai uma vez só, no fim.
+    int ruins = 0, primeira = 0;
+    QString motivo;
+    for (int i = 1; i <= QtdQuestoes; ++i) {
+        plataforma::ProcessarMensagens();
+        try {
+            DecodificaRegistro(TabQuestoesArq[i], TabQuestoes[i]);
+            gChaveBoa[i] = true;
+        } catch (const plataforma::ErroConversao& e) {
+            gChaveBoa[i] = false;
+            if (ruins++ == 0) {
+                primeira = i;
+                motivo = e.Mensagem();
+            }
+        }
+    }
+    if (ruins > 0) {
+        const QString resumo =
+            ruins == 1 ? QStringLiteral("1 questão com chave inválida fica fora do sorteio.")
+                       : QStringLiteral("%1 questões com chave inválida ficam fora do sorteio.")
+                             .arg(ruins);
+        plataforma::MostrarErro(QStringLiteral("Questão %1 de %2: %3\r%4")
+                                    .arg(primeira)
+                                    .arg(CaminhoMostrado(), motivo, resumo));
+    }
+}
+
+void GravaQuestoes() {
+    if (!gArquivoAberto) return;
+    const auto antes = [](qint64) { plataforma::ProcessarMensagens(); };
+    bool ok;
+    if (gExcedentes.isEmpty()) {
+        ok = plataforma::GravarRegistrosBrutos(NomeArqQuest,
+                                               reinterpret_cast<const char*>(&TabQuestoesArq[1]),
+                                               kTamRegistro, QtdQuestoes, antes);
+    } else {
+        QByteArray tudo;
+        tudo.reserve(QtdQuestoes * kTamRegistro + gExcedentes.size());
+        tudo.append(reinterpret_cast<const char*>(&TabQuestoesArq[1]), QtdQuestoes * kTamRegistro);
+        tudo.append(gExcedentes);
+        ok = plataforma::GravarRegistrosBrutos(NomeArqQuest, tudo.constData(), kTamRegistro,
+                                               tudo.size() / kTamRegistro, antes);
+    }
+    if (!ok) plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqQuest"), CaminhoMostrado());
+}
+
+bool QuestaoSorteavel(int i) {
+    if (i < 1 || i > QtdQuestoes) return false;
+    const TRegQuestao& q = TabQuestoes[i];
+    return q.NumRegistro == i && gChaveBoa[i] && q.JaFeita != 1;
+}
+
+int QtdQuestoesSorteaveis() {
+    int n = 0;
+    for (int i = 1; i <= QtdQuestoes; ++i)
+        n += QuestaoSorteavel(i) ? 1 : 0;
+    return n;
+}
+
+void MarcaQuestaoFeita(int i) {
+    if (i < 1 || i > QtdQuestoes) return;
+    TabQuestoes[i].JaFeita = 1;
+    TabQuestoesArq[i].JaFeita = 1;
+}
+
+void ZerarQuestoes() {
+    std::memset(TabQuestoes, 0, sizeof TabQuestoes);
+    std::memset(TabQuestoesArq, 0, sizeof TabQuestoesArq);
+    std::memset(gChaveBoa, 0, sizeof gChaveBoa);
+    QtdQuestoes = 0;
+    NomeArqQuest.clear();
+    gArquivoAberto = false;
+    gExcedentes.clear();
+}
