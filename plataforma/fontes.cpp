@@ -8,7 +8,7 @@
 namespace plataforma {
 namespace {
 constexpr FonteDoJogo kFontes[] = {
-    {"Cyper SSi", "Roboto Condensed", "RobotoCondensed-Bold.ttf;RobotoCondensed-Regular.ttf"},
+    {"Cyper SSi", "Roboto Condensed", "RobotoCondensed-Bold.ttf"},
     {"Automatic Black SSi", "DSEG7 Classic", "DSEG7Classic-Bold.ttf"},
     {"Eagle Lake", "Kaushan Script", "KaushanScript-Regular.otf"},
     {"AR DESTINE", "Dancing Script", "DancingScript-Bold.otf;DancingScript-Regular.otf"},
@@ -22,22 +22,34 @@ const FonteDoJogo* TabelaDeFontes(int* quantidade) {
     return kFontes;
 }
 
+namespace {
+// Registra os arquivos de uma fonte na primeira vez em que ela é pedida: registrar todas na
+// abertura do jogo custaria tempo por fontes que o menu nem usa.
+bool Registrar(const FonteDoJogo& f) {
+    static bool feitas[std::size(kFontes)] = {};
+    bool& feita = feitas[&f - kFontes];
+    if (feita) return true;
+    feita = true;
+    bool alguma = false;
+    for (const QString& arq : QString::fromLatin1(f.Arquivos).split(';'))
+        alguma |= QFontDatabase::addApplicationFont(
+                      CaminhoPrograma(QStringLiteral("fontes\\") + arq)) >= 0;
+    return alguma;
+}
+} // namespace
+
 int CarregarFontes() {
     int familias = 0;
-    for (const auto& f : kFontes) {
-        bool alguma = false;
-        for (const QString& arq : QString::fromLatin1(f.Arquivos).split(';'))
-            alguma |= QFontDatabase::addApplicationFont(
-                          CaminhoPrograma(QStringLiteral("fontes\\") + arq)) >= 0;
-        familias += alguma ? 1 : 0;
-    }
+    for (const auto& f : kFontes) familias += Registrar(f) ? 1 : 0;
     return familias;
 }
 
 QString FamiliaDaFonte(const QString& nome) {
     for (const auto& f : kFontes)
-        if (nome.compare(QLatin1String(f.Nome), Qt::CaseInsensitive) == 0)
+        if (nome.compare(QLatin1String(f.Nome), Qt::CaseInsensitive) == 0) {
+            Registrar(f);
             return QString::fromLatin1(f.Familia);
+        }
     return nome;
 }
 

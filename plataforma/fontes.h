@@ -13,7 +13,8 @@ struct FonteDoJogo {
 };
 
 const FonteDoJogo* TabelaDeFontes(int* quantidade);
-// Registra as fontes da pasta "fontes" do programa; devolve quantas famílias carregou.
+// Registra todas as fontes da pasta "fontes" do programa; devolve quantas famílias carregou.
+// No jogo cada fonte é registrada ao ser pedida pela primeira vez (FamiliaDaFonte).
 int CarregarFontes();
 QString FamiliaDaFonte(const QString& nome);
 

@@ -17,7 +17,6 @@
 void IniciarQuiqueta(QApplication& app) {
     app.setApplicationName(QStringLiteral("Quiqueta 2018"));
     app.setApplicationDisplayName(QStringLiteral("Quiqueta 2018"));
-    plataforma::CarregarFontes();
     using plataforma::CriarForm;
     CriarForm(fPrin);
     CriarForm(fJogo);
