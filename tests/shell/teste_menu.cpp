@@ -178,3 +178,15 @@ TEST_F(Menu, CliqueNoLogoSoAbreEnderecoConfigurado) {
     plataforma::teste::DesviarAbertura(nullptr);
     EXPECT_EQ(abertos, V{"https://exemplo.com.br/"});
 }
+
+TEST_F(Menu, EntradaCriaAsOitoJanelasComOMenuPrincipal) {
+    IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
+    EXPECT_EQ(plataforma::FormPrincipal(), fPrin);
+    const std::vector<const void*> janelas = {fJogo, fAjudaGol, fNome, fMensagens,
+                                              fPlacar, fAlbum, fPacotinho};
+    for (const void* j : janelas) EXPECT_NE(j, nullptr);
+    EXPECT_EQ(FatorEscala, 1400);
+    EXPECT_EQ(fPrin->GolsPro, 0);
+    EXPECT_EQ(fPrin->GolsContra, 0);
+    EXPECT_FALSE(SomLigado);
+}
