@@ -1,0 +1,19 @@
+#pragma once
+// Os sons do jogo: nome do arquivo, se toca em laço e a receita que o sintetiza.
+#include "sintese.h"
+
+namespace sons {
+
+struct Som {
+    const char* nome;
+    bool laco;
+    Sinal (*receita)();
+};
+
+const std::vector<Som>& Catalogo();
+
+// Sintetiza e deixa pronto para gravar: sem graves inaudíveis, sem estalo nas pontas (só
+// os que tocam uma vez) e com o pico em -1 dBFS.
+Sinal Produzir(const Som& som);
+
+} // namespace sons
