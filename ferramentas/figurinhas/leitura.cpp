@@ -109,7 +109,7 @@ QString RotuloDoTipo(const QString& tipo) {
 
 QList<QString> LerLegendas(const QString& caminho) {
     QList<QString> legendas;
-    static const QRegularExpression formato(QStringLiteral("^(\\d+):(.*)$"));
+    static const QRegularExpression formato(QStringLiteral("^\\s*(\\d+)\\s*:(.*)$"));
     const QStringList linhas = LerLinhas(caminho);
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const int nl = static_cast<int>(i + 1);
