@@ -193,8 +193,12 @@ TEST_F(PonteiralWindows, AtalhoApontaOJogoNaPastaDoPonteiralDeQualquerPastaDeTra
     const QString lnk = Area() + "/Quiqueta 2022.lnk";
     const QString pastaWindows = CaminhoWine(pasta) + "\\";
 
+    // Sem o jogo na pasta, o shell completaria o alvo com a pasta de onde o Ponteiral foi
+    // chamado; com ele, a segunda execução também mostra que o jogo não é iniciado.
+    QFile::remove(pasta + "/Quiqueta.exe");
     for (const char* deOnde : {"outra pasta", "terceira"}) {
         SCOPED_TRACE(deOnde);
+        if (deOnde == QLatin1String("terceira")) QFile::copy(MARCADOR_EXE, pasta + "/Quiqueta.exe");
         Execucao r = Wine({pasta + "/Ponteiral.exe"}, Outra(deOnde));
         EXPECT_EQ(r.codigo, 0) << r.erros.toStdString();
         EXPECT_FALSE(r.erros.contains("Ponteiral:")) << r.erros.toStdString();
