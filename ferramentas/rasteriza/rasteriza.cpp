@@ -39,8 +39,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rasteriza: SVG inválido: %s\n", qPrintable(args[0]));
         return 1;
     }
-    QImage img(largura, altura, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    // PNG guarda a transparência (ícones); BMP e JPEG saem sobre fundo branco.
+    const bool transparente = QFileInfo(args[1]).suffix().toLower() == QLatin1String("png");
+    QImage img(largura, altura,
+               transparente ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    img.fill(transparente ? Qt::transparent : Qt::white);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
