@@ -577,10 +577,41 @@ void Estadio(QPainter& p, const Chamada& c) {
     p.drawPath(fachada);
     p.save();
     p.setClipPath(fachada);
-    p.setPen(QPen(cor.darker(135), 2.5));
-    for (int i = 1; i < 12; ++i) {
-        const double x = 100 + 92 * std::cos(kPi - i * kPi / 12);
-        p.drawLine(QPointF(x, 100), QPointF(x, 180));
+    // O estilo da fachada distingue os estádios, que têm o mesmo corpo.
+    const QString estilo = Txt(c, 1);
+    auto coluna = [](int i, int total) { return 100 + 92 * std::cos(kPi - i * kPi / total); };
+    if (estilo == QLatin1String("conteineres")) {
+        const QColor cores[] = {QColor(0xC0, 0x39, 0x2B), QColor(0x24, 0x71, 0xA3),
+                                QColor(0xE6, 0x7E, 0x22), QColor(0xF1, 0xC4, 0x0F)};
+        for (int i = 0; i < 14; ++i)
+            for (int j = 0; j < 6; ++j) {
+                const double x0 = coluna(i, 14), x1 = coluna(i + 1, 14);
+                p.fillRect(QRectF(x0 + 0.8, 100 + j * 12 + 0.8, x1 - x0 - 1.6, 10.4),
+                           cores[(i * 3 + j * 5) % 4]);
+            }
+    } else if (estilo == QLatin1String("tenda")) {
+        for (int i = 0; i < 16; i += 2)
+            p.fillRect(QRectF(coluna(i, 16), 100, coluna(i + 1, 16) - coluna(i, 16), 80),
+                       QColor(0xF4, 0xF4, 0xF4));
+    } else if (estilo == QLatin1String("diamante")) {
+        p.setPen(QPen(cor.lighter(150), 2));
+        for (int i = -10; i < 24; ++i) {
+            p.drawLine(QPointF(i * 14, 100), QPointF(i * 14 + 80, 180));
+            p.drawLine(QPointF(i * 14, 100), QPointF(i * 14 - 80, 180));
+        }
+    } else if (estilo == QLatin1String("velas")) {
+        p.setPen(QPen(cor.darker(140), 3));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 9; ++i) {
+            QPainterPath vela;
+            vela.moveTo(coluna(i, 9), 180);
+            vela.quadTo(coluna(i, 9) + 30, 130, coluna(i + 1, 9), 100);
+            p.drawPath(vela);
+        }
+    } else {
+        p.setPen(QPen(cor.darker(135), 2.5));
+        for (int i = 1; i < 12; ++i)
+            p.drawLine(QPointF(coluna(i, 12), 100), QPointF(coluna(i, 12), 180));
     }
     p.restore();
     // Anel das arquibancadas e o campo.
@@ -912,7 +943,7 @@ Linhas AjustarTitulo(const QString& titulo, const QSizeF& caixa) {
         Linhas melhor;
         double folga = -1;
         for (const QStringList& o : opcoes) {
-            const double altura = fm.capHeight() * o.size() + px * 0.28 * (o.size() - 1);
+            const double altura = fm.capHeight() * o.size() + px * 0.22 * (o.size() - 1);
             if (altura > caixa.height()) continue;
             double larg = 0;
             for (const QString& l : o)
@@ -932,7 +963,7 @@ Linhas AjustarTitulo(const QString& titulo, const QSizeF& caixa) {
 void Titulo(QPainter& p, const QRectF& caixa, const Linhas& t, QColor cor) {
     const QFont f = Fonte(kFonteTitulo, t.px, true);
     const QFontMetricsF fm(f);
-    const double cap = fm.capHeight(), entre = t.px * 0.28;
+    const double cap = fm.capHeight(), entre = t.px * 0.22;
     const double total = cap * t.linhas.size() + entre * (t.linhas.size() - 1);
     double base = caixa.center().y() - total / 2 + cap;
     for (const QString& l : t.linhas) {
