@@ -112,6 +112,10 @@ const Esperado SONS[] = {
     {"Tempo.wav", true, 6.0, 10.0},
 };
 
+void PrintTo(const Esperado& e, std::ostream* os) {
+    *os << e.nome;
+}
+
 // Sintetiza (uma vez por processo) e lê o som pedido.
 const Wav& Som(const std::string& nome) {
     static PastaTemporaria pasta;
