@@ -32,29 +32,36 @@ QString CaminhoMostrado() {
     return QDir::toNativeSeparators(NomeArqQuest);
 }
 
+// Decodifica direto no campo de destino: mesma regra de DecodificaCampo, sem cópias.
+// O texto decodificado tem o tamanho do guardado, que já cabe na capacidade do campo.
 template <std::size_t N>
-void Decodifica(const plataforma::TextoCurto<N>& origem, QByteArrayView chave,
+void Decodifica(const plataforma::TextoCurto<N>& origem, int k,
                 plataforma::TextoCurto<N>& destino) {
-    // DefinirBytes corta na capacidade do campo (que nunca passa de 255).
-    destino.DefinirBytes(DecodificaCampo(origem.Bytes(), chave));
+    const QByteArrayView guardado(origem.Dados, static_cast<qsizetype>(origem.TamanhoValido()));
+    char plano[N];
+    const qsizetype n = DecodificaEm(guardado, k, plano);
+    std::memcpy(destino.Dados, plano, static_cast<std::size_t>(n));
+    destino.Tamanho = static_cast<std::uint8_t>(n);
 }
 
 bool Gravavel(const QString& caminho) {
     // Mesmo critério da regravação: sem permissão de escrita não se carrega, nem como root.
     const QFileInfo info(caminho);
-    return !info.exists() || (info.permissions() & (QFile::WriteOwner | QFile::WriteUser));
+    return !info.exists() || (info.permissions() & QFile::WriteOwner);
 }
 
 } // namespace
 
 void DecodificaRegistro(const TRegQuestao& arquivo, TRegQuestao& destino) {
-    const QByteArray chave = arquivo.Chave.Bytes();
+    // A chave é a mesma nos cinco campos: lida uma vez (e, se não serve, antes de tudo).
+    const int k = DeslocamentoChave(
+        QByteArrayView(arquivo.Chave.Dados, static_cast<qsizetype>(arquivo.Chave.TamanhoValido())));
     TRegQuestao r = arquivo;
-    Decodifica(arquivo.Pergunta, chave, r.Pergunta);
-    Decodifica(arquivo.OpCerta, chave, r.OpCerta);
-    Decodifica(arquivo.OpErrada1, chave, r.OpErrada1);
-    Decodifica(arquivo.OpErrada2, chave, r.OpErrada2);
-    Decodifica(arquivo.Complemento, chave, r.Complemento);
+    Decodifica(arquivo.Pergunta, k, r.Pergunta);
+    Decodifica(arquivo.OpCerta, k, r.OpCerta);
+    Decodifica(arquivo.OpErrada1, k, r.OpErrada1);
+    Decodifica(arquivo.OpErrada2, k, r.OpErrada2);
+    Decodifica(arquivo.Complemento, k, r.Complemento);
     destino = r;
 }
 

@@ -39,16 +39,23 @@ bool ChaveUtilizavel(QByteArrayView chave) {
     }
 }
 
-QByteArray DecodificaCampo(QByteArrayView texto, QByteArrayView chave) {
-    const int k = DeslocamentoChave(chave);
-    if (texto == MarcaVazio) return {};
-    QByteArray saida(texto.data(), texto.size());
+qsizetype DecodificaEm(QByteArrayView texto, int k, char* destino) {
+    if (texto == MarcaVazio) return 0;
+    const qsizetype n = texto.size();
     // Cada par troca de lugar e soma k, com volta em 256; o último de tamanho ímpar fica.
-    for (qsizetype i = 0; i + 1 < saida.size(); i += 2) {
+    for (qsizetype i = 0; i + 1 < n; i += 2) {
         const auto a = static_cast<unsigned char>(texto[i]);
         const auto b = static_cast<unsigned char>(texto[i + 1]);
-        saida[i] = static_cast<char>(static_cast<unsigned char>(b + k));
-        saida[i + 1] = static_cast<char>(static_cast<unsigned char>(a + k));
+        destino[i] = static_cast<char>(static_cast<unsigned char>(b + k));
+        destino[i + 1] = static_cast<char>(static_cast<unsigned char>(a + k));
     }
+    if (n % 2 != 0) destino[n - 1] = texto[n - 1];
+    return n;
+}
+
+QByteArray DecodificaCampo(QByteArrayView texto, QByteArrayView chave) {
+    const int k = DeslocamentoChave(chave);
+    QByteArray saida(texto.size(), Qt::Uninitialized);
+    saida.truncate(DecodificaEm(texto, k, saida.data()));
     return saida;
 }

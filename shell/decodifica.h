@@ -13,6 +13,10 @@ int DeslocamentoChave(QByteArrayView chave);
 // Diz, sem lançar, se a chave pode ser usada.
 bool ChaveUtilizavel(QByteArrayView chave);
 
+// Decodifica com o deslocamento já lido da chave, escrevendo em `destino` (cabe ao menos
+// texto.size() bytes); devolve o tamanho do texto legível (0 para a marca de vazio).
+qsizetype DecodificaEm(QByteArrayView texto, int k, char* destino);
+
 // Devolve o texto legível do campo. A chave é lida antes de tudo, mesmo para a marca de
 // vazio: chave inutilizável lança plataforma::ErroConversao.
 QByteArray DecodificaCampo(QByteArrayView texto, QByteArrayView chave);

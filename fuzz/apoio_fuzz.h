@@ -1,0 +1,21 @@
+#pragma once
+// Ambiente comum dos alvos: pasta do programa temporária e caixas de diálogo gravadas.
+#include "plataforma/dialogos.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+// Prepara uma vez: pasta temporária como pasta do programa, diálogos que só anotam.
+void Preparar(bool comJanelas = false);
+QString Caminho(const QString& relativo);
+void Gravar(const QString& relativo, const std::uint8_t* dados, std::size_t tamanho);
+QByteArray Ler(const QString& relativo);
+plataforma::teste::DialogosRoteirizados& Dialogos();
+// Para o alvo com uma mensagem: o libFuzzer guarda a entrada que quebrou a regra.
+[[noreturn]] void Falha(const char* regra);
+
+} // namespace fuzz

@@ -1,0 +1,251 @@
+#include "apoio/apoio.h"
+#include "apoio_banco.h"
+#include "match/questoes.h"
+#include "shell/decodifica.h"
+
+#include <QDir>
+#include <QProcess>
+#include <cstring>
+
+namespace {
+
+constexpr int R = sizeof(TRegQuestao);
+
+class Ferramenta : public apoio::Ambiente {
+protected:
+    void SetUp() override {
+        apoio::Ambiente::SetUp();
+        ZerarQuestoes();
+    }
+    void TearDown() override {
+        ZerarQuestoes();
+        apoio::Ambiente::TearDown();
+    }
+    // Roda o bancoquest na pasta de trabalho do teste.
+    int Rodar(const QStringList& args) {
+        saida_.clear();
+        erros_.clear();
+        return banco::Principal(args, saida_, erros_);
+    }
+    static void Escrever(const QString& nome, const QByteArray& bytes) {
+        apoio::GravarArquivo(QDir::current().filePath(nome), bytes);
+    }
+    static QByteArray Ler(const QString& nome) {
+        return apoio::LerArquivo(QDir::current().filePath(nome));
+    }
+    QString saida_, erros_;
+};
+
+const QByteArray kFonte1 = "# primeira fonte\n"
+                           "P: Quem marcou o gol?\n"
+                           "C:   Pelé  \r\n"
+                           "E: Garrincha\n"
+                           "E: Didi\n"
+                           "X:\n"
+                           "\n\n"
+                           "P: Quanto vale um gol?\n"
+                           "C: Um ponto no placar\n"
+                           "E: Dois\n"
+                           "E: Três\n"
+                           "X: Sempre um.\n";
+const QByteArray kFonte2 = "\xEF\xBB\xBFP: Qual é a cor do cartão de expulsão?\n"
+                           "C: Vermelho\nE: Amarelo\nE: Azul\nX: Vermelho expulsa; amarelo "
+                           "adverte.";
+
+TEST_F(Ferramenta, CompilaFontesQueOJogoLeDeVolta) {
+    Escrever("a.txt", kFonte1);
+    Escrever("b.txt", kFonte2);
+    ASSERT_EQ(Rodar({"compilar", "-o", "Q.Dat", "a.txt", "b.txt"}), 0) << erros_.toStdString();
+    QByteArray banco = Ler("Q.Dat");
+    ASSERT_EQ(banco.size(), 3 * R);
+    for (int i = 1; i <= 3; ++i) {
+        const TRegQuestao& r = apoio::Registro(banco, i);
+        EXPECT_EQ(r.NumRegistro, i);
+        EXPECT_EQ(r.JaFeita, 0);
+        EXPECT_EQ(r.Livre1[0] | r.Livre1[1] | r.Livre2[0] | r.Livre2[1] | r.Livre2[2], 0);
+        EXPECT_TRUE(ChaveUtilizavel(r.Chave.Bytes()));
+    }
+    EXPECT_EQ(apoio::Registro(banco, 1).Complemento.Bytes(), MarcaVazio.toByteArray());
+    EXPECT_NE(apoio::Registro(banco, 1).Pergunta.Bytes(), QByteArray("Quem marcou o gol?"));
+
+    // O jogo carrega o banco e vê os textos da fonte.
+    CriarNoPrograma(QStringLiteral("Quest1.Dat"), banco);
+    CarregaQuestoes();
+    ASSERT_EQ(QtdQuestoes, 3);
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+    EXPECT_EQ(TabQuestoes[1].OpCerta.Texto(), QStringLiteral("Pelé"));
+    EXPECT_EQ(TabQuestoes[1].Complemento.Texto(), QString());
+    EXPECT_EQ(TabQuestoes[3].Pergunta.Texto(),
+              QStringLiteral("Qual é a cor do cartão de expulsão?"));
+    EXPECT_EQ(QtdQuestoesSorteaveis(), 3);
+
+    // Mesma fonte, mesmos bytes; outra semente, outras chaves.
+    ASSERT_EQ(Rodar({"compilar", "-o", "Q2.Dat", "a.txt", "b.txt"}), 0);
+    EXPECT_EQ(Ler("Q2.Dat"), banco);
+    ASSERT_EQ(Rodar({"compilar", "--semente", "8", "-o", "Q3.Dat", "a.txt", "b.txt"}), 0);
+    EXPECT_NE(Ler("Q3.Dat"), banco);
+    EXPECT_EQ(Ler("Q3.Dat").size(), banco.size());
+}
+
+TEST_F(Ferramenta, ErrosDaFonteApontamALinhaENadaEGravado) {
+    struct Caso {
+        QByteArray fonte;
+        QString mensagem;
+    };
+    const QByteArray longa(151, 'a');
+    const Caso casos[] = {
+        {"P: a\nC: b\nE: c\n\nP: x\n", "f.txt:1: erro: bloco incompleto: falta a linha 'E:'"},
+        {"P: a\nE: b\nE: c\nE: d\nX: e\n", "f.txt:2: erro: esperava a linha 'C:'"},
+        {"P: a\nC: b\nE: c\nE: d\nX: e\nP: f\n", "f.txt:6: erro: bloco com mais de cinco"},
+        {"\n\nP: " + longa + "\nC: b\nE: c\nE: d\nX: e\n",
+         "f.txt:3: erro: pergunta (P:) com 151 caracteres; cabem 150"},
+        {"P: a\nC: b\nE: c ⚽\nE: d\nX: e\n",
+         "f.txt:3: erro: primeira opção errada (E:) tem caracteres que não existem em "
+         "Windows-1252: ⚽"},
+        {"P: a\nC: Sim\nE: c\nE: sim\nX: e\n",
+         "f.txt:1: erro: a opção certa é igual a uma opção errada"},
+        {"P: a\nC: b\nE: c\nE: c\nX: e\n", "f.txt:1: erro: as duas opções erradas são iguais"},
+        {"P: a\nC: b\xff\nE: c\nE: d\nX: e\n", "f.txt:2: erro: linha não é UTF-8 válido"},
+    };
+    Escrever("Q.Dat", "anterior");
+    for (const Caso& c : casos) {
+        Escrever("f.txt", c.fonte);
+        EXPECT_EQ(Rodar({"compilar", "-o", "Q.Dat", "f.txt"}), 1) << c.fonte.toStdString();
+        EXPECT_TRUE(erros_.contains(c.mensagem)) << erros_.toStdString();
+        EXPECT_EQ(Ler("Q.Dat"), QByteArray("anterior"));
+        EXPECT_EQ(Rodar({"verificar", "f.txt"}), 1);
+        EXPECT_TRUE(erros_.contains(c.mensagem)) << erros_.toStdString();
+    }
+    // Repetição é aviso: compila, mas avisa onde está a primeira.
+    Escrever("f.txt", "P: Igual?\nC: b\nE: c\nE: d\nX:\n\nP: igual? \nC: e\nE: f\nE: g\nX:\n");
+    EXPECT_EQ(Rodar({"compilar", "-o", "Q.Dat", "f.txt"}), 0);
+    EXPECT_TRUE(erros_.contains("f.txt:7: aviso: pergunta repetida (igual à de f.txt:1)"))
+        << erros_.toStdString();
+}
+
+TEST_F(Ferramenta, VerificaBancoApontandoORegistro) {
+    QByteArray b = apoio::BancoDe(5);
+    apoio::Registro(b, 2).Chave.Dados[6] = '0';
+    apoio::Registro(b, 3).NumRegistro = 9;
+    // Registro 4 repete a pergunta do 1 e tem a certa igual a uma errada.
+    banco::Questao q = apoio::QuestaoSimples(1);
+    q.Textos[3] = q.Textos[1];
+    banco::Gerador g(3);
+    apoio::Registro(b, 4) = banco::CompilarQuestao(q, 4, g);
+    // Registro 5 decodificado com outra chave: texto com caracteres de controle.
+    TRegQuestao& r5 = apoio::Registro(b, 5);
+    r5.Pergunta.DefinirBytes(
+        banco::Embaralhar("Texto comum", DeslocamentoChave(r5.Chave.Bytes()) + 100));
+    Escrever("Q.Dat", b + "12");
+    EXPECT_EQ(Rodar({"verificar", "Q.Dat"}), 1);
+    for (const char* esperado :
+         {"Q.Dat, registro 2: erro: Chave de embaralhamento inválida: a posição 7 aponta para a "
+          "posição 0.",
+          "Q.Dat, registro 3: erro: NumRegistro é 9, mas deveria ser a posição (3)",
+          "Q.Dat, registro 4: erro: a opção certa é igual a uma opção errada",
+          "Q.Dat, registro 4: aviso: pergunta repetida (igual à de registro 1)",
+          "Q.Dat, registro 5: erro: pergunta (P:) decodificada tem",
+          "Q.Dat, fim do arquivo: aviso: 2 bytes a mais"})
+        EXPECT_TRUE(erros_.contains(QString::fromUtf8(esperado))) << esperado << "\n"
+                                                                  << erros_.toStdString();
+    EXPECT_FALSE(erros_.contains("registro 1:"));
+
+    Escrever("Bom.Dat", apoio::BancoDe(3));
+    EXPECT_EQ(Rodar({"verificar", "Bom.Dat"}), 0) << erros_.toStdString();
+    EXPECT_TRUE(saida_.contains("Bom.Dat: 3 registros, 0 erro(s), 0 aviso(s)."));
+}
+
+TEST_F(Ferramenta, ListaComoOJogoMostraEContaFeitas) {
+    QByteArray b = apoio::BancoDe(4);
+    apoio::Registro(b, 2).JaFeita = 1;
+    apoio::Registro(b, 3).JaFeita = 2;
+    apoio::Registro(b, 4).Chave.Tamanho = 0;
+    Escrever("Q.Dat", b);
+    ASSERT_EQ(Rodar({"listar", "Q.Dat"}), 0) << erros_.toStdString();
+    EXPECT_TRUE(saida_.contains("# 1\nP: Pergunta 1: quem é o camisa 10?\nC: Certa 1\n"
+                                "E: Errada A 1\nE: Errada B 1\nX: Explicação 1\n"))
+        << saida_.toStdString();
+    EXPECT_TRUE(saida_.contains("# 2 (já feita)\n"));
+    EXPECT_TRUE(saida_.contains("# 3\n"));
+    EXPECT_TRUE(saida_.contains("# 4 (fora do sorteio: Chave de embaralhamento inválida"));
+    EXPECT_TRUE(saida_.endsWith("# 4 questões no arquivo: 1 já feitas, 2 ainda por sortear, "
+                                "1 fora do sorteio\n"))
+        << saida_.toStdString();
+
+    // A listagem é uma fonte válida: compila de novo nos mesmos textos.
+    Escrever("lista.txt", saida_.toUtf8());
+    EXPECT_EQ(Rodar({"verificar", "lista.txt"}), 0) << erros_.toStdString();
+}
+
+TEST_F(Ferramenta, LimparMudaSoAsMarcas) {
+    QByteArray b = apoio::BancoDe(3);
+    apoio::Registro(b, 1).JaFeita = 1;
+    apoio::Registro(b, 2).JaFeita = 2; // não é marca de feita: fica
+    apoio::Registro(b, 3).JaFeita = 1;
+    apoio::Registro(b, 3).Livre2[1] = 9;
+    b += "cauda";
+    Escrever("Q.Dat", b);
+    ASSERT_EQ(Rodar({"limpar", "Q.Dat"}), 0) << erros_.toStdString();
+    QByteArray esperado = b;
+    esperado[572] = 0;
+    esperado[2 * R + 572] = 0;
+    EXPECT_EQ(Ler("Q.Dat"), esperado);
+    EXPECT_TRUE(saida_.contains("2 marca(s)"));
+}
+
+TEST_F(Ferramenta, Legendas) {
+    Escrever("l.txt", "# legendas\n1: Primeira figurinha\n\n2:\n3: Ção  \n");
+    ASSERT_EQ(Rodar({"legendas", "-o", "L.Dat", "l.txt"}), 0) << erros_.toStdString();
+    const QByteArray l = Ler("L.Dat");
+    ASSERT_EQ(l.size(), 3 * 160);
+    QByteArray r3(160, '\0');
+    r3[4] = 3;
+    r3.replace(5, 3, "\xC7\xE3o");
+    EXPECT_EQ(l.mid(320), r3);
+    EXPECT_EQ(l[160 + 4], 0);
+
+    struct Caso {
+        QByteArray fonte;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"1: a\n3: c\n", "l.txt:2: erro: falta a legenda 2"},
+        {"1: a\n2: b\n2: c\n", "l.txt:3: erro: legenda 2 repetida (já na linha 2)"},
+        {"1: a\n" + QByteArray("2: ") + QByteArray(151, 'x') + "\n",
+         "l.txt:2: erro: legenda com 151 caracteres; cabem 150"},
+        {"1: a\n2 b\n", "l.txt:2: erro: esperava 'N: legenda'"},
+        {"1: ☺\n", "l.txt:1: erro: legenda tem caracteres que não existem em Windows-1252"},
+    };
+    for (const Caso& c : casos) {
+        Escrever("l.txt", c.fonte);
+        EXPECT_EQ(Rodar({"legendas", "-o", "L.Dat", "l.txt"}), 1);
+        EXPECT_TRUE(erros_.contains(QString::fromUtf8(c.mensagem))) << erros_.toStdString();
+        EXPECT_EQ(Ler("L.Dat"), l);
+        EXPECT_EQ(Rodar({"verificar", "l.txt"}), 1);
+    }
+}
+
+TEST_F(Ferramenta, AjudaEUsoErrado) {
+    EXPECT_EQ(Rodar({"--help"}), 0);
+    EXPECT_TRUE(saida_.contains("bancoquest compilar"));
+    for (const QStringList& args :
+         {QStringList{}, QStringList{"apagar"}, QStringList{"compilar", "a.txt"},
+          QStringList{"compilar", "-o"}, QStringList{"listar"}}) {
+        EXPECT_EQ(Rodar(args), 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(erros_.contains("--help"));
+    }
+    EXPECT_EQ(Rodar({"listar", "nao-existe.Dat"}), 1);
+    EXPECT_TRUE(erros_.contains("nao-existe.Dat"));
+}
+
+TEST_F(Ferramenta, ProgramaDevolveCodigoDeSaida) {
+    Escrever("f.txt", "P: a\nC: b\n");
+    QProcess p;
+    p.start(QStringLiteral(BANCOQUEST_EXE), {"verificar", "f.txt"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(
+        QString::fromUtf8(p.readAllStandardError()).contains("f.txt:1: erro: bloco incompleto"));
+}
+
+} // namespace
