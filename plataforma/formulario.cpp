@@ -199,7 +199,7 @@ teste::RoteiroModal::RoteiroModal() {
         Mostradas.push_back(f.objectName());
         for (auto& [nome, roteiro] : roteiros_)
             if (nome == f.objectName()) {
-                Guardar([&] { roteiro(f); });
+                Guardar([&, &r = roteiro] { r(f); }); // clang 14 não captura vínculo estruturado
                 break;
             }
         if (!f.FimPedido()) {
