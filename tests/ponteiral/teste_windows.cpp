@@ -137,7 +137,8 @@ protected:
     static void SetUpTestSuite() {
         tmp = std::make_unique<QTemporaryDir>();
         QDir().mkpath(tmp->filePath("casa/Desktop"));
-        if (Wine({"wineboot", "-i"}).codigo != 0) return;
+        // O primeiro arranque do prefixo é o passo lento: tem mais tempo.
+        if (Roda(WINE, {"wineboot", "-i"}, QDir::tempPath(), 120000).codigo != 0) return;
         // Driver gráfico nulo: as janelas existem sem tela.
         Wine({"reg", "add", "HKCU\\Software\\Wine\\Drivers", "/v", "Graphics", "/d", "null", "/f"});
         QProcess q;
