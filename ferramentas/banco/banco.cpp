@@ -390,11 +390,15 @@ QString ListarBanco(const QByteArray& bytes) {
             ++restantes;
         }
         s += u'\n';
-        s += QStringLiteral("P: ") + plano.Pergunta.Texto() + u'\n';
-        s += QStringLiteral("C: ") + plano.OpCerta.Texto() + u'\n';
-        s += QStringLiteral("E: ") + plano.OpErrada1.Texto() + u'\n';
-        s += QStringLiteral("E: ") + plano.OpErrada2.Texto() + u'\n';
-        s += QStringLiteral("X: ") + plano.Complemento.Texto() + QStringLiteral("\n\n");
+        const QString textos[5] = {plano.Pergunta.Texto(), plano.OpCerta.Texto(),
+                                   plano.OpErrada1.Texto(), plano.OpErrada2.Texto(),
+                                   plano.Complemento.Texto()};
+        for (int c = 0; c < 5; ++c) {
+            s += QChar(kMarcas[c]) + QStringLiteral(":");
+            if (!textos[c].isEmpty()) s += u' ' + textos[c];
+            s += u'\n';
+        }
+        s += u'\n';
     }
     s += QStringLiteral("# %1 no arquivo: %2 já feitas, %3 ainda por sortear")
              .arg(Plural(n, "questão", "questões"))

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace banco {
@@ -160,6 +161,7 @@ int Compilar(const QStringList& args, QString& saida, QString& erros) {
 int Verificar(const QStringList& args, QString& saida, QString& erros) {
     if (args.isEmpty()) return ErroDeUso(QStringLiteral("falta o arquivo a verificar"), erros);
     int errosTotais = 0;
+    std::vector<Questao> todas; // das fontes de questões, para achar repetidas entre arquivos
     for (const QString& arq : args) {
         QByteArray bytes;
         if (!Ler(arq, bytes, erros)) {
@@ -178,6 +180,7 @@ int Verificar(const QStringList& args, QString& saida, QString& erros) {
         } else {
             const auto q = LerFonte(bytes, arq, problemas);
             VerificarQuestoes(q, problemas);
+            todas.insert(todas.end(), q.begin(), q.end());
             resumo = QStringLiteral("%1 questões").arg(q.size());
         }
         // Problemas de um banco vêm sem o nome do arquivo: põe-no na frente.
@@ -190,6 +193,22 @@ int Verificar(const QStringList& args, QString& saida, QString& erros) {
                      .arg(arq, resumo)
                      .arg(n)
                      .arg(problemas.size() - n);
+    }
+    // Repetidas entre arquivos (as de um mesmo arquivo já saíram acima).
+    QHash<QString, const Questao*> primeiras;
+    for (const Questao& q : todas) {
+        const QString chave = q.Textos[0].simplified().toCaseFolded();
+        if (chave.isEmpty()) continue;
+        const auto it = primeiras.constFind(chave);
+        if (it == primeiras.cend())
+            primeiras.insert(chave, &q);
+        else if ((*it)->Arquivo != q.Arquivo)
+            Relatar({{QStringLiteral("%1:%2").arg(q.Arquivo).arg(q.Linhas[0]),
+                      QStringLiteral("pergunta repetida (igual à de %1:%2)")
+                          .arg((*it)->Arquivo)
+                          .arg((*it)->Linhas[0]),
+                      false}},
+                    erros);
     }
     return errosTotais > 0 ? 1 : 0;
 }

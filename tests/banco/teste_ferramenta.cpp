@@ -121,6 +121,11 @@ TEST_F(Ferramenta, ErrosDaFonteApontamALinhaENadaEGravado) {
     EXPECT_EQ(Rodar({"compilar", "-o", "Q.Dat", "f.txt"}), 0);
     EXPECT_TRUE(erros_.contains("f.txt:7: aviso: pergunta repetida (igual à de f.txt:1)"))
         << erros_.toStdString();
+    // Entre arquivos diferentes, a verificação também acha a repetida.
+    Escrever("g.txt", "\n# outra fonte\nP: IGUAL?\nC: b\nE: c\nE: d\nX:\n");
+    EXPECT_EQ(Rodar({"verificar", "f.txt", "g.txt"}), 0);
+    EXPECT_TRUE(erros_.contains("g.txt:3: aviso: pergunta repetida (igual à de f.txt:1)"))
+        << erros_.toStdString();
 }
 
 TEST_F(Ferramenta, VerificaBancoApontandoORegistro) {
