@@ -1,0 +1,117 @@
+// Os dados que vão ao lado do programa: cada arquivo que o jogo abre pelo nome existe na pasta
+// do programa gerada pela compilação e se lê (figuras abrem, sons são WAV PCM válidos).
+#include "apoio/apoio.h"
+#include "match/questoes.h"
+#include "plataforma/caminhos.h"
+#include "plataforma/fontes.h"
+#include "plataforma/registros.h"
+#include "shell/estado.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QtEndian>
+
+namespace {
+
+class Dados : public apoio::Ambiente {
+protected:
+    void SetUp() override {
+        apoio::Ambiente::SetUp();
+        plataforma::DefinirPastaPrograma(QStringLiteral(QUIQUETA_PASTA_JOGO));
+    }
+    static QString Arquivo(const QString& nome) { return plataforma::CaminhoPrograma(nome); }
+};
+
+// Lê os pedaços de um RIFF/WAVE e confere o formato que o jogo toca.
+QString ProblemaNoWav(const QString& caminho) {
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("não abre");
+    const QByteArray b = f.readAll();
+    if (b.size() < 44 || b.left(4) != "RIFF" || b.mid(8, 4) != "WAVE")
+        return QStringLiteral("não é RIFF/WAVE");
+    bool temFmt = false;
+    qint64 dados = -1;
+    for (qsizetype p = 12; p + 8 <= b.size();) {
+        const QByteArray id = b.mid(p, 4);
+        const quint32 tam = qFromLittleEndian<quint32>(b.constData() + p + 4);
+        if (id == "fmt ") {
+            if (tam < 16 || p + 8 + 16 > b.size()) return QStringLiteral("fmt curto");
+            const char* fmt = b.constData() + p + 8;
+            if (qFromLittleEndian<quint16>(fmt) != 1) return QStringLiteral("não é PCM");
+            if (qFromLittleEndian<quint16>(fmt + 14) != 16) return QStringLiteral("não é 16 bits");
+            temFmt = true;
+        } else if (id == "data") {
+            dados = tam;
+            if (static_cast<qint64>(p) + 8 + tam > b.size()) return QStringLiteral("data truncado");
+        }
+        p += 8 + tam + (tam & 1);
+    }
+    if (!temFmt || dados <= 0) return QStringLiteral("sem fmt ou sem amostras");
+    return {};
+}
+
+} // namespace
+
+TEST_F(Dados, FigurasQueOJogoAbre) {
+    QStringList nomes = {"ImgPatroc\\LogoDROV.bmp", "PastaImg\\imagem0.jpg",
+                         ".\\PastaImgHelp\\ImagemPgt1.jpg"};
+    for (int n : {1, 2, 7, 8, 9, 11, 12, 13, 14})
+        nomes << QStringLiteral(".\\PastaImgHelp\\ImagemExp%1.jpg").arg(n);
+    for (int d = 1; d <= 139; ++d)
+        nomes << QStringLiteral("PastaImg\\imagem%1.bmp").arg(d, 5, 10, QLatin1Char('0'));
+    for (const QString& nome : nomes) {
+        QImageReader leitor(Arquivo(nome));
+        const QImage img = leitor.read();
+        EXPECT_FALSE(img.isNull()) << nome.toStdString() << ": " << leitor.errorString().toStdString();
+    }
+}
+
+TEST_F(Dados, SonsQueOJogoToca) {
+    // "saida.wav" do pênalti e "Saida.wav" da partida são o mesmo arquivo (nome sem caixa).
+    for (const char* nome : {"estadio1.wav", "Estadio2.wav", "apito.wav", "acerto.wav",
+                             "errada1.wav", "errada2.wav", "Saida.wav", "saida.wav", "goleiro.wav",
+                             "suspense.wav", "certo4.wav", "Tempo.wav"}) {
+        const QString c = Arquivo(QStringLiteral("sons\\") + nome);
+        EXPECT_EQ(ProblemaNoWav(c), QString()) << nome;
+    }
+}
+
+TEST_F(Dados, FontesDaTabelaComLicencas) {
+    int n = 0;
+    const auto* tabela = plataforma::TabelaDeFontes(&n);
+    for (int i = 0; i < n; ++i)
+        for (const QString& arq : QString::fromLatin1(tabela[i].Arquivos).split(';'))
+            EXPECT_TRUE(QFileInfo(Arquivo("fontes\\" + arq)).isFile()) << arq.toStdString();
+    EXPECT_FALSE(QDir(Arquivo("fontes")).entryList({"LICENCA-*"}).isEmpty());
+}
+
+TEST_F(Dados, LegendasCom139FigurinhasNaoSorteadas) {
+    CarregaLegendas();
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+    EXPECT_EQ(QFileInfo(NomeArqLegenda).size(), 139 * 160);
+    for (int i = 0; i < 139; ++i) {
+        EXPECT_GT(TabLegendas[i].Legenda.Tamanho, 0) << "figurinha " << i + 1;
+        EXPECT_LE(TabLegendas[i].Legenda.Tamanho, 150);
+    }
+}
+
+TEST_F(Dados, BancoComPeloMenos400QuestoesTodasSorteaveis) {
+    // A carga pede o arquivo gravável; a cópia evita marcar o banco da compilação.
+    const QString copia = Programa("Quest1.Dat");
+    ASSERT_TRUE(QFile::copy(Arquivo("Quest1.Dat"), copia));
+    plataforma::DefinirPastaPrograma(pasta_.filePath("programa"));
+    CarregaQuestoes();
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+    EXPECT_GE(QtdQuestoes, 400);
+    EXPECT_EQ(QtdQuestoesSorteaveis(), QtdQuestoes);
+    for (int i = 1; i <= QtdQuestoes; ++i) {
+        const TRegQuestao& q = TabQuestoes[i];
+        EXPECT_GT(q.Pergunta.Tamanho, 0) << i;
+        EXPECT_GT(q.OpCerta.Tamanho, 0) << i;
+        EXPECT_NE(q.OpCerta.Texto(), q.OpErrada1.Texto()) << i;
+        EXPECT_NE(q.OpCerta.Texto(), q.OpErrada2.Texto()) << i;
+    }
+    ZerarQuestoes();
+}
