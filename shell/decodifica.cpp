@@ -2,6 +2,10 @@
 
 #include "plataforma/erros.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // Dígito da posição `pos` (contando de 1), ou -1 se não houver dígito ali.
@@ -42,14 +46,28 @@ bool ChaveUtilizavel(QByteArrayView chave) {
 qsizetype DecodificaEm(QByteArrayView texto, int k, char* destino) {
     if (texto == MarcaVazio) return 0;
     const qsizetype n = texto.size();
+    const char* origem = texto.data();
     // Cada par troca de lugar e soma k, com volta em 256; o último de tamanho ímpar fica.
-    for (qsizetype i = 0; i + 1 < n; i += 2) {
-        const auto a = static_cast<unsigned char>(texto[i]);
-        const auto b = static_cast<unsigned char>(texto[i + 1]);
+    // Oito bytes (quatro pares) de cada vez: a carga do banco cheio decodifica ~1,4 MB.
+    static_assert(std::endian::native == std::endian::little);
+    const std::uint64_t kk = 0x0101010101010101ULL * static_cast<std::uint8_t>(k);
+    constexpr std::uint64_t pares = 0x00FF00FF00FF00FFULL, baixos = 0x7F7F7F7F7F7F7F7FULL;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, origem + i, 8);
+        x = ((x & pares) << 8) | ((x >> 8) & pares);
+        // Soma byte a byte, sem vai-um de um byte para o outro.
+        x = ((x & baixos) + (kk & baixos)) ^ ((x ^ kk) & ~baixos);
+        std::memcpy(destino + i, &x, 8);
+    }
+    for (; i + 1 < n; i += 2) {
+        const auto a = static_cast<unsigned char>(origem[i]);
+        const auto b = static_cast<unsigned char>(origem[i + 1]);
         destino[i] = static_cast<char>(static_cast<unsigned char>(b + k));
         destino[i + 1] = static_cast<char>(static_cast<unsigned char>(a + k));
     }
-    if (n % 2 != 0) destino[n - 1] = texto[n - 1];
+    if (n % 2 != 0) destino[n - 1] = origem[n - 1];
     return n;
 }
 
