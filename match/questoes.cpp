@@ -32,16 +32,13 @@ QString CaminhoMostrado() {
     return QDir::toNativeSeparators(NomeArqQuest);
 }
 
-// Decodifica direto no campo de destino: mesma regra de DecodificaCampo, sem cópias.
+// Decodifica direto no campo de destino (outro objeto): mesma regra de DecodificaCampo.
 // O texto decodificado tem o tamanho do guardado, que já cabe na capacidade do campo.
 template <std::size_t N>
 void Decodifica(const plataforma::TextoCurto<N>& origem, int k,
                 plataforma::TextoCurto<N>& destino) {
     const QByteArrayView guardado(origem.Dados, static_cast<qsizetype>(origem.TamanhoValido()));
-    char plano[N];
-    const qsizetype n = DecodificaEm(guardado, k, plano);
-    std::memcpy(destino.Dados, plano, static_cast<std::size_t>(n));
-    destino.Tamanho = static_cast<std::uint8_t>(n);
+    destino.Tamanho = static_cast<std::uint8_t>(DecodificaEm(guardado, k, destino.Dados));
 }
 
 bool Gravavel(const QString& caminho) {
