@@ -29,6 +29,7 @@ void Preparar(bool comJanelas) {
     const bool shm = QDir(QStringLiteral("/dev/shm")).exists();
     gPasta = shm ? new QTemporaryDir(QStringLiteral("/dev/shm/quiqueta-fuzz-XXXXXX"))
                  : new QTemporaryDir();
+    std::atexit([] { delete gPasta; }); // o libFuzzer termina com exit()
     QDir(gPasta->path()).mkpath(QStringLiteral("PastaImg"));
     plataforma::DefinirPastaPrograma(gPasta->path());
     auto d = std::make_unique<plataforma::teste::DialogosRoteirizados>();
