@@ -39,6 +39,27 @@ TLabel* NovoRotulo(QWidget* pai, int x, int y, const QString& texto, const QColo
     return lb;
 }
 
+// As três faixas do menu: largura toda, chanfros de 2 px, borda de 2 px e moldura simples.
+TPanel* NovaFaixa(QWidget* pai, Alinhamento alinhamento, int topo, int altura, Chanfro interno,
+                  Chanfro externo) {
+    auto* pn = new TPanel(pai);
+    pn->Align = alinhamento;
+    pn->setGeometry(0, topo, 608, altura);
+    pn->BevelInner = interno;
+    pn->BevelOuter = externo;
+    pn->BevelWidth = 2;
+    pn->BorderWidth = 2;
+    pn->BordaSimples = true;
+    return pn;
+}
+
+TImage* FiguraQuePreenche(TPanel* pai) {
+    auto* im = new TImage(pai);
+    im->Align = Alinhamento::Cliente;
+    im->Stretch = true;
+    return im;
+}
+
 TLabel* RotuloDeOpcao(QWidget* pai, int x, const QString& texto, const QColor& cor,
                       Qt::CursorShape cursor) {
     auto* lb = new TLabel(pai);
@@ -60,14 +81,7 @@ TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
     setCursor(Qt::SplitVCursor);
     setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
 
-    pnOpcoes = new TPanel(this);
-    pnOpcoes->Align = Alinhamento::Cliente;
-    pnOpcoes->setGeometry(0, 141, 608, 239);
-    pnOpcoes->BevelInner = Chanfro::Baixo;
-    pnOpcoes->BevelOuter = Chanfro::Espaco;
-    pnOpcoes->BevelWidth = 2;
-    pnOpcoes->BorderWidth = 2;
-    pnOpcoes->BordaSimples = true;
+    pnOpcoes = NovaFaixa(this, Alinhamento::Cliente, 141, 239, Chanfro::Baixo, Chanfro::Espaco);
     pnOpcoes->Color = QColor(0xee, 0xf5, 0xe6);
 
     Image1 = NovaFigura(pnOpcoes, 28, 24, 170, 170, ":/arte/jogar.svg", Qt::PointingHandCursor);
@@ -79,30 +93,12 @@ TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
     Label3 = RotuloDeOpcao(pnOpcoes, 216, QStringLiteral("Explicar"), cor::Marinho,
                            Qt::WhatsThisCursor);
 
-    pnTitulo = new TPanel(this);
-    pnTitulo->Align = Alinhamento::Topo;
-    pnTitulo->setGeometry(0, 0, 608, 141);
-    pnTitulo->BevelInner = Chanfro::Baixo;
-    pnTitulo->BevelOuter = Chanfro::Baixo;
-    pnTitulo->BevelWidth = 2;
-    pnTitulo->BorderWidth = 2;
-    pnTitulo->BordaSimples = true;
-    imTitulo = new TImage(pnTitulo);
-    imTitulo->Align = Alinhamento::Cliente;
-    imTitulo->Stretch = true;
+    pnTitulo = NovaFaixa(this, Alinhamento::Topo, 0, 141, Chanfro::Baixo, Chanfro::Baixo);
+    imTitulo = FiguraQuePreenche(pnTitulo);
     imTitulo->CarregarRecurso(QStringLiteral(":/arte/titulo.svg"));
 
-    pnPropaganda = new TPanel(this);
-    pnPropaganda->Align = Alinhamento::Base;
-    pnPropaganda->setGeometry(0, 380, 608, 189);
-    pnPropaganda->BevelInner = Chanfro::Espaco;
-    pnPropaganda->BevelOuter = Chanfro::Alto;
-    pnPropaganda->BevelWidth = 2;
-    pnPropaganda->BorderWidth = 2;
-    pnPropaganda->BordaSimples = true;
-    imPropaganda = new TImage(pnPropaganda);
-    imPropaganda->Align = Alinhamento::Cliente;
-    imPropaganda->Stretch = true;
+    pnPropaganda = NovaFaixa(this, Alinhamento::Base, 380, 189, Chanfro::Espaco, Chanfro::Alto);
+    imPropaganda = FiguraQuePreenche(pnPropaganda);
     imPropaganda->setCursor(Qt::PointingHandCursor);
 
     // O "sem som" fica atrás do "com som", no mesmo lugar.
