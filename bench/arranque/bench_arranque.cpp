@@ -39,6 +39,7 @@ BENCHMARK(BM_ArranqueQuiqueta)->Unit(benchmark::kMillisecond)->UseRealTime()->Mi
 // Guarda o tempo médio de cada um para imprimir a razão no fim.
 class Relator : public benchmark::ConsoleReporter {
 public:
+    Relator() : ConsoleReporter(OO_Tabular) {} // sem cores: a saída vai para logs
     std::map<std::string, double> tempos;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs)
