@@ -84,6 +84,7 @@ void TForm::AguardarExposicao() {
 void TForm::Show() {
     if (!isVisible()) {
         Guardar([this] { FormShow(); });
+        if (CentralizarAoMostrar) Centralizar();
         setVisible(true);
         raise();
         activateWindow();
@@ -125,7 +126,10 @@ int TForm::ShowModal() {
     emModal_ = true;
     fimPedido_ = false;
     ModalResult = 0;
-    if (!isVisible()) Guardar([this] { FormShow(); });
+    if (!isVisible()) {
+        Guardar([this] { FormShow(); });
+        if (CentralizarAoMostrar) Centralizar();
+    }
     setVisible(true);
     raise();
     activateWindow();

@@ -31,6 +31,8 @@ public:
     bool EmModal() const { return emModal_; }
     bool FimPedido() const { return fimPedido_; }
     int ModalResult = 0;
+    // Centraliza na tela a cada vez que a janela aparece (como as janelas do jogo pedem).
+    bool CentralizarAoMostrar = true;
 
     // Tamanho da área da janela em pixels de projeto.
     void DefinirTamanho(int largura, int altura);

@@ -130,7 +130,6 @@ void TfPrin::FormCreate() {
     FatorEscala = 1400;
     AjustaForm(this);
     CarregaLegendas();
-    Centralizar();
 }
 
 void TfPrin::FormActivate() {

@@ -3,6 +3,9 @@
 #include "plataforma/erros.h"
 #include "plataforma/formulario.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 using plataforma::TForm;
 
 namespace {
@@ -153,6 +156,19 @@ TEST_F(Formularios, ReleaseDuranteAModalEsperaOFim) {
     EXPECT_EQ(gDiario, (V{"fSegunda:show", "fSegunda:activate", "ainda-viva", "fSegunda:close",
                           "fSegunda:deactivate", "fSegunda:destroy"}));
     EXPECT_EQ(fSegunda, nullptr);
+}
+
+TEST_F(Formularios, JanelaApareceCentralizadaNaTela) {
+    fSegunda->DefinirTamanho(300, 200);
+    fSegunda->move(0, 0);
+    QPoint centro;
+    roteiro_->Quando("fSegunda", [&](TForm& f) {
+        centro = f.geometry().center();
+        f.Close();
+    });
+    fSegunda->ShowModal();
+    const QPoint tela = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((centro - tela).manhattanLength(), 2);
 }
 
 TEST_F(Formularios, BotaoComResultadoFechaAModal) {
