@@ -1,11 +1,27 @@
 #pragma once
 // Bancos pequenos montados pela própria ferramenta, para os testes.
+#include "apoio/apoio.h"
 #include "banco.h"
+#include "match/questoes.h"
 
 #include <QByteArray>
 #include <QString>
 
 namespace apoio {
+
+// Ambiente com as tabelas de questões zeradas antes e depois de cada teste.
+class AmbienteBanco : public Ambiente {
+protected:
+    static constexpr int R = sizeof(TRegQuestao);
+    void SetUp() override {
+        Ambiente::SetUp();
+        ZerarQuestoes();
+    }
+    void TearDown() override {
+        ZerarQuestoes();
+        Ambiente::TearDown();
+    }
+};
 
 // Questão i com textos previsíveis ("Pergunta i", "Certa i"...).
 banco::Questao QuestaoSimples(int i);

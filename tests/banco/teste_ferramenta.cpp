@@ -9,18 +9,8 @@
 
 namespace {
 
-constexpr int R = sizeof(TRegQuestao);
-
-class Ferramenta : public apoio::Ambiente {
+class Ferramenta : public apoio::AmbienteBanco {
 protected:
-    void SetUp() override {
-        apoio::Ambiente::SetUp();
-        ZerarQuestoes();
-    }
-    void TearDown() override {
-        ZerarQuestoes();
-        apoio::Ambiente::TearDown();
-    }
     // Roda o bancoquest na pasta de trabalho do teste.
     int Rodar(const QStringList& args) {
         saida_.clear();

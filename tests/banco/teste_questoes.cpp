@@ -11,18 +11,8 @@
 
 namespace {
 
-constexpr int R = sizeof(TRegQuestao);
-
-class Questoes : public apoio::Ambiente {
+class Questoes : public apoio::AmbienteBanco {
 protected:
-    void SetUp() override {
-        apoio::Ambiente::SetUp();
-        ZerarQuestoes();
-    }
-    void TearDown() override {
-        ZerarQuestoes();
-        apoio::Ambiente::TearDown();
-    }
     QString Banco() const { return Programa(QStringLiteral("Quest1.Dat")); }
     void Gravar(const QByteArray& b) const { CriarNoPrograma(QStringLiteral("Quest1.Dat"), b); }
     QByteArray NoDisco() const { return apoio::LerArquivo(Banco()); }
