@@ -1,4 +1,4 @@
-// O arranque do jogo, como o programa faz, mas saindo assim que o menu aparece.
+// O arranque do jogo, como o programa faz, mas saindo assim que o menu é pintado.
 #include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/formulario.h"
@@ -6,14 +6,16 @@
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
+#include "pintura.h"
+
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     plataforma::DefinirPastaPrograma(QStringLiteral(QUIQUETA_PASTA_JOGO));
     plataforma::teste::RoteirizarSorteios({99}); // sem a revelação de 1 a 4 s
     IniciarQuiqueta(app);
-    QTimer::singleShot(0, [] { fPrin->Close(); });
+    SairAposPintar saida;
+    fPrin->installEventFilter(&saida);
     return plataforma::ExecutarAplicacao();
 }

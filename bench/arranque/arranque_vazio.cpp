@@ -1,13 +1,15 @@
-// Piso: um programa Qt Widgets que mostra uma janela vazia e sai.
+// Piso: um programa Qt Widgets que mostra uma janela vazia e sai depois de pintá-la.
+#include "pintura.h"
+
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget janela;
+    SairAposPintar saida;
+    janela.installEventFilter(&saida);
     janela.resize(665, 622);
     janela.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }

@@ -33,8 +33,10 @@ void Rodar(benchmark::State& estado, const char* programa) {
 
 void BM_ArranqueVazio(benchmark::State& s) { Rodar(s, ARRANQUE_VAZIO); }
 void BM_ArranqueQuiqueta(benchmark::State& s) { Rodar(s, ARRANQUE_QUIQUETA); }
+void BM_ArranqueComTexto(benchmark::State& s) { Rodar(s, ARRANQUE_TEXTO); }
 BENCHMARK(BM_ArranqueVazio)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_ArranqueQuiqueta)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ArranqueComTexto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // Guarda o tempo médio de cada um para imprimir a razão no fim.
 class Relator : public benchmark::ConsoleReporter {
@@ -56,9 +58,13 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&relator);
     const double vazio = relator.tempos["BM_ArranqueVazio"];
     const double jogo = relator.tempos["BM_ArranqueQuiqueta"];
+    const double texto = relator.tempos["BM_ArranqueComTexto"];
     if (vazio > 0 && jogo > 0)
         std::printf("Arranque: jogo %.1f ms, piso %.1f ms, razão %.2f (alvo: no máximo 1,5)\n", jogo,
                     vazio, jogo / vazio);
+    if (texto > 0 && jogo > 0)
+        std::printf("Referência: janela com um texto %.1f ms; jogo / janela com texto: %.2f\n",
+                    texto, jogo / texto);
     benchmark::Shutdown();
     return 0;
 }
