@@ -206,8 +206,9 @@ bool TImage::CarregarDe(const QString& caminho) {
         svg_ = std::move(r);
         mapa_ = QPixmap();
     } else {
+        // O formato vem do nome e, se não servir, do conteúdo: assim um BMP não faz carregar
+        // todos os plugins de imagem na abertura do jogo.
         QImageReader leitor(caminho);
-        leitor.setDecideFormatFromContent(true);
         const QImage img = leitor.read();
         if (img.isNull()) return false;
         mapa_ = QPixmap::fromImage(img);

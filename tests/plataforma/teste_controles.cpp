@@ -54,9 +54,13 @@ TEST_F(Controles, FiguraCarregaFormatosEFalhaComONome) {
     ASSERT_TRUE(QDir().mkpath(Programa("PastaImg")));
     ASSERT_TRUE(img.save(Programa("PastaImg/imagem00007.bmp"), "BMP"));
     ASSERT_TRUE(img.save(Programa("PastaImg/imagem0.jpg"), "JPG"));
+    ASSERT_TRUE(img.save(Programa("PastaImg/imagem00008.bmp"), "JPG")); // nome engana
+
     CriarNoPrograma("ImgPatroc/ruim.bmp", "não é bmp");
     TImage fig(nullptr);
     fig.CarregarArquivo(Programa("pastaimg/IMAGEM00007.BMP"));
+    EXPECT_FALSE(fig.Vazia());
+    fig.CarregarArquivo(Programa("PastaImg/imagem00008.bmp"));
     EXPECT_FALSE(fig.Vazia());
     fig.CarregarArquivo(Programa("PastaImg\\imagem0.jpg"));
     EXPECT_TRUE(fig.Origem().endsWith("imagem0.jpg"));
