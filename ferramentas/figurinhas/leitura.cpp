@@ -24,7 +24,11 @@ QStringList LerLinhas(const QString& caminho) {
     auto decod = QStringDecoder(QStringDecoder::Utf8);
     const QString texto = decod(bruto);
     if (decod.hasError()) Falhar(caminho, 0, QStringLiteral("o arquivo não está em UTF-8"));
-    return texto.split(QLatin1Char('\n'));
+    // Fim de linha do Windows também vale: o '\r' sai aqui, uma vez para todos os leitores.
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    for (QString& l : linhas)
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+    return linhas;
 }
 
 bool Ignorada(const QString& linha) {
@@ -113,8 +117,7 @@ QList<QString> LerLegendas(const QString& caminho) {
     const QStringList linhas = LerLinhas(caminho);
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const int nl = static_cast<int>(i + 1);
-        QString l = linhas[i];
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+        const QString& l = linhas[i];
         if (Ignorada(l)) continue;
         const auto m = formato.match(l);
         if (!m.hasMatch()) Falhar(caminho, nl, QStringLiteral("esperava \"N: legenda\""));
@@ -152,8 +155,7 @@ std::map<int, Desenho> LerDesenhos(const QString& caminho) {
     const QStringList linhas = LerLinhas(caminho);
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         const int nl = static_cast<int>(i + 1);
-        QString l = linhas[i];
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+        const QString& l = linhas[i];
         if (Ignorada(l)) continue;
         const QStringList campos = l.split(QLatin1Char('|'));
         if (campos.size() != 6)
