@@ -1,7 +1,9 @@
 // galeria PASTA [--programa PASTA_DO_JOGO]
 // Desenha as janelas do jogo na plataforma offscreen, nos estados que importam, e grava cada
-// uma como PNG em PASTA. Serve para olhar o jogo inteiro sem jogar.
-#include "dialogs/fMsg.h"
+// uma como PNG em PASTA. Serve para olhar o jogo inteiro sem jogar. Uma caixa de erro, uma
+// figura que não grava ou um estado que para por erro fazem a galeria sair com erro.
+#include "galeria.h"
+
 #include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/dialogos.h"
@@ -11,56 +13,51 @@
 #include "plataforma/som.h"
 #include "shell/estado.h"
 #include "shell/programa.h"
-#include "shell/uPrin.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
+namespace galeria {
 namespace {
 
 QString gSaida;
 int gFalhas = 0;
 
+struct Estado {
+    QString Nome;
+    int Ordem;
+    std::function<void()> Rodar;
+};
+std::vector<Estado>& Estados() {
+    static std::vector<Estado> v;
+    return v;
+}
+
+} // namespace
+
+Registro::Registro(const char* nome, int ordem, std::function<void()> estado) {
+    Estados().push_back({QString::fromLatin1(nome), ordem, std::move(estado)});
+}
+
+void Falhou(const QString& motivo) {
+    std::fprintf(stderr, "galeria: %s\n", qPrintable(motivo));
+    ++gFalhas;
+}
+
 void Gravar(QWidget* janela, const QString& nome) {
     const QString arq = QDir(gSaida).filePath(nome + QStringLiteral(".png"));
-    if (!janela->grab().save(arq)) {
-        std::fprintf(stderr, "galeria: não gravou %s\n", qPrintable(arq));
-        ++gFalhas;
+    if (!janela || !janela->grab().save(arq)) {
+        Falhou(QStringLiteral("não gravou %1").arg(arq));
         return;
     }
     std::printf("%s\n", qPrintable(arq));
 }
 
-// Menu: altura cheia com e sem som, e no meio da revelação (só título e propaganda).
-void Menu() {
-    plataforma::teste::RoteirizarSorteios({99});
-    fPrin->Show();
-    Gravar(fPrin, QStringLiteral("menu-sem-som"));
-    fPrin->imSemSomClick();
-    Gravar(fPrin, QStringLiteral("menu-com-som"));
-    fPrin->imComSomClick();
-    const int cheia = fPrin->height();
-    fPrin->DefinirAltura(fPrin->pnTitulo->height() + fPrin->pnPropaganda->height());
-    Gravar(fPrin, QStringLiteral("menu-revelacao-inicio"));
-    fPrin->DefinirAltura(fPrin->height() + 3 * 43);
-    Gravar(fPrin, QStringLiteral("menu-revelacao-meio"));
-    fPrin->DefinirAltura(cheia);
-}
-
-void Explicar() {
-    plataforma::teste::RoteiroModal roteiro;
-    roteiro.Quando(QStringLiteral("fMensagens"), [](plataforma::TForm& f) {
-        Gravar(&f, QStringLiteral("explicar"));
-        f.Close();
-    });
-    fPrin->Image3Click();
-}
-
-} // namespace
+} // namespace galeria
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -76,21 +73,34 @@ int main(int argc, char** argv) {
         std::fputs("uso: galeria PASTA_DE_SAIDA [--programa PASTA_DO_JOGO]\n", stderr);
         return 2;
     }
-    gSaida = args[0];
-    QDir().mkpath(gSaida);
+    galeria::gSaida = args[0];
+    QDir().mkpath(galeria::gSaida);
     plataforma::DefinirPastaPrograma(programa);
     plataforma::InstalarSaidaSom(std::make_unique<plataforma::teste::GravadorSom>());
     auto dialogos = std::make_unique<plataforma::teste::DialogosRoteirizados>();
     auto* caixas = dialogos.get();
     plataforma::InstalarDialogos(std::move(dialogos));
     plataforma::teste::UsarRelogioVirtual(true);
+    plataforma::teste::FixarSemente(2022);
     FixarLarguraTela(1280);
     IniciarQuiqueta(app);
 
-    const std::vector<std::function<void()>> estados = {Menu, Explicar};
-    for (const auto& e : estados) plataforma::Guardar(e);
-    for (const auto& c : caixas->Caixas)
-        std::fprintf(stderr, "galeria: caixa \"%s\": %s\n", qPrintable(c.Tipo), qPrintable(c.Texto));
+    auto estados = galeria::Estados();
+    std::stable_sort(estados.begin(), estados.end(),
+                     [](const auto& a, const auto& b) { return a.Ordem < b.Ordem; });
+    for (const auto& e : estados) {
+        const auto antes = caixas->Caixas.size();
+        if (!plataforma::Guardar(e.Rodar)) galeria::Falhou(QStringLiteral("o estado %1 parou por erro").arg(e.Nome));
+        for (auto i = antes; i < caixas->Caixas.size(); ++i) {
+            const auto& c = caixas->Caixas[i];
+            // Erro é sempre falha; uma mensagem só quando o estado não a esperava.
+            if (c.Tipo == QLatin1String("erro"))
+                galeria::Falhou(QStringLiteral("%1: caixa de erro: %2").arg(e.Nome, c.Texto));
+            else
+                std::fprintf(stderr, "galeria: %s: caixa \"%s\": %s\n", qPrintable(e.Nome),
+                             qPrintable(c.Tipo), qPrintable(c.Texto));
+        }
+    }
     plataforma::FinalizarFormularios();
-    return gFalhas == 0 ? 0 : 1;
+    return galeria::gFalhas == 0 ? 0 : 1;
 }
