@@ -2,7 +2,6 @@
 
 #include "plataforma/caminhos.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,18 +12,11 @@
 namespace fuzz {
 namespace {
 QTemporaryDir* gPasta = nullptr;
-plataforma::teste::DialogosRoteirizados* gDialogos = nullptr;
+CaixasAnotadas* gDialogos = nullptr;
 } // namespace
 
-void Preparar(bool comJanelas) {
+void Preparar() {
     if (gPasta) return;
-    if (comJanelas) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "fuzz";
-        static char* argv[] = {nome, nullptr};
-        new QApplication(argc, argv); // vive até o fim do processo
-    }
     // Em memória quando dá: cada execução regrava o arquivo, e o disco deixaria tudo lento.
     const bool shm = QDir(QStringLiteral("/dev/shm")).exists();
     gPasta = shm ? new QTemporaryDir(QStringLiteral("/dev/shm/quiqueta-fuzz-XXXXXX"))
@@ -32,9 +24,9 @@ void Preparar(bool comJanelas) {
     std::atexit([] { delete gPasta; }); // o libFuzzer termina com exit()
     QDir(gPasta->path()).mkpath(QStringLiteral("PastaImg"));
     plataforma::DefinirPastaPrograma(gPasta->path());
-    auto d = std::make_unique<plataforma::teste::DialogosRoteirizados>();
+    auto d = std::make_unique<CaixasAnotadas>();
     gDialogos = d.get();
-    plataforma::InstalarDialogos(std::move(d));
+    plataforma::CosturaDialogos().Instalar(std::move(d));
 }
 
 QString Caminho(const QString& relativo) {
@@ -53,7 +45,7 @@ QByteArray Ler(const QString& relativo) {
     return f.readAll();
 }
 
-plataforma::teste::DialogosRoteirizados& Dialogos() {
+CaixasAnotadas& Dialogos() {
     return *gDialogos;
 }
 

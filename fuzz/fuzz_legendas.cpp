@@ -1,30 +1,22 @@
 // Carga das legendas e o sorteio de figurinha sobre marcas quaisquer: o sorteio sempre
-// termina e regrava exatamente 139 registros, mudando só marcas.
-#include "album/figurinhas.h"
+// termina e regrava exatamente kFigurinhas registros, mudando só marcas.
+#include "album/legenda.h"
 #include "apoio_fuzz.h"
-#include "plataforma/controles.h"
-#include "plataforma/erros.h"
-#include "shell/estado.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
-    fuzz::Preparar(/*comJanelas=*/true);
+    fuzz::Preparar();
     const QString arq = QStringLiteral("PastaImg/LegendasImg.Dat");
     fuzz::Gravar(arq, dados, tamanho);
     fuzz::Dialogos().Caixas.clear();
     CarregaLegendas();
     if (!fuzz::Dialogos().Caixas.empty()) fuzz::Falha("caixa de erro com arquivo existente");
 
-    static plataforma::TImage figura(nullptr);
-    static plataforma::TLabel rotulo(nullptr);
     for (bool semRepetir : {true, false}) {
-        try {
-            SortearFigurinha(semRepetir, &figura, &rotulo);
-        } catch (const plataforma::ErroArquivo&) {
-            // não há figuras na pasta: esperado
-        }
+        const int d = SorteiaLegenda(semRepetir);
+        if (d < 1 || d > kFigurinhasSorteaveis) fuzz::Falha("número sorteado fora da faixa");
     }
     const QByteArray depois = fuzz::Ler(arq);
-    if (depois.size() != kFigurinhasSorteio * 160) fuzz::Falha("arquivo sem 139 registros");
+    if (depois.size() != kFigurinhas * 160) fuzz::Falha("arquivo sem kFigurinhas registros");
     // Só registros inteiros são lidos: a cauda parcial e o que falta voltam zerados.
     const qsizetype inteiros = static_cast<qsizetype>(tamanho / 160 * 160);
     for (qsizetype i = 0; i < depois.size(); ++i) {

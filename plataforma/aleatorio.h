@@ -1,20 +1,18 @@
 #pragma once
 // Gerador único do programa. Os testes instalam uma sequência roteirizada ou uma semente fixa.
-#include <cstdint>
-#include <vector>
+#include "plataforma/costura.h"
 
 namespace plataforma {
 
-void Randomize();             // nova semente a partir do relógio
-int Random(int n);            // uniforme em 0..n-1 (0 quando n <= 0)
+class Gerador {
+public:
+    virtual ~Gerador() = default;
+    virtual void Randomize() = 0;
+    virtual int Random(int n) = 0; // n > 0
+};
+Costura<Gerador>& CosturaGerador();
 
-namespace teste {
-// Os próximos sorteios devolvem estes valores, em ordem (cada um reduzido a 0..n-1);
-// acabada a lista, volta o gerador comum. Randomize não mexe no roteiro.
-void RoteirizarSorteios(std::vector<int> valores);
-// Semente fixa; Randomize passa a não trocar a semente enquanto estiver fixa.
-void FixarSemente(std::uint64_t semente);
-void LiberarGerador();
-} // namespace teste
+void Randomize();  // nova semente a partir do relógio
+int Random(int n); // uniforme em 0..n-1 (0 quando n <= 0)
 
 } // namespace plataforma

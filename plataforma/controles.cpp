@@ -280,8 +280,11 @@ void TLabel::SetCaption(const QString& c) {
 }
 
 void TLabel::AjustarAoTexto() {
+    // A tinta de fontes inclinadas ou caligráficas passa do avanço: a última letra seria cortada.
     const QFontMetrics fm(font());
-    resize(std::max(1, fm.horizontalAdvance(caption_)), fm.height());
+    const QRect tinta = fm.boundingRect(caption_);
+    resize(std::max({1, fm.horizontalAdvance(caption_), tinta.right() + 1}),
+           std::max(fm.height(), tinta.bottom() + fm.ascent() + 1));
 }
 
 void TLabel::changeEvent(QEvent* e) {
@@ -323,7 +326,7 @@ void TStaticText::paintEvent(QPaintEvent* e) {
 
 TBitBtn::TBitBtn(QWidget* pai) : QPushButton(pai) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QPushButton::clicked, this, [this] { Clicar(); });
+    connect(this, &QPushButton::clicked, this, [this] { AoClicar(); });
 }
 
 void TBitBtn::CarregarGlifo(const QString& recurso) {
@@ -331,7 +334,7 @@ void TBitBtn::CarregarGlifo(const QString& recurso) {
     setIconSize(QSize(height() * 2 / 3, height() * 2 / 3));
 }
 
-void TBitBtn::Clicar() {
+void TBitBtn::AoClicar() {
     Emitir(OnClick);
     if (ModalResult != 0)
         if (auto* f = qobject_cast<TForm*>(window()); f && f->EmModal()) {
@@ -359,21 +362,23 @@ QChar CaractereDaTecla(QKeyEvent* e) {
 } // namespace
 
 void TEdit::keyPressEvent(QKeyEvent* e) {
-    QChar tecla = CaractereDaTecla(e);
+    const QChar original = CaractereDaTecla(e);
+    QChar tecla = original;
     if (!tecla.isNull() && OnKeyPress) {
         Guardar([&] { OnKeyPress(tecla); });
         if (tecla.isNull()) return; // o tratador engoliu a tecla
     }
-    QLineEdit::keyPressEvent(e);
-}
-
-void TEdit::Digitar(QChar tecla) {
-    if (OnKeyPress) {
-        Guardar([&] { OnKeyPress(tecla); });
-        if (tecla.isNull()) return;
+    if (tecla == original) {
+        QLineEdit::keyPressEvent(e);
+        return;
     }
-    if (tecla == QChar('\b')) backspace();
-    else if (tecla.isPrint()) insert(QString(tecla));
+    // O tratador trocou a tecla: a edição recebe a nova, como se fosse a digitada.
+    int codigo = 0;
+    if (tecla == QChar('\r')) codigo = Qt::Key_Return;
+    else if (tecla == QChar('\b')) codigo = Qt::Key_Backspace;
+    else if (tecla == QChar('\x1b')) codigo = Qt::Key_Escape;
+    QKeyEvent trocada(e->type(), codigo, e->modifiers(), codigo ? QString() : QString(tecla));
+    QLineEdit::keyPressEvent(&trocada);
 }
 
 // ---- grade
@@ -413,7 +418,6 @@ void TStringGrid::SetDefaultRowHeight(int h) {
 }
 void TStringGrid::SetColWidth(int col, int w) { setColumnWidth(col, w); }
 
-void TStringGrid::DuploClique() { Emitir(OnDblClick); }
 
 void TStringGrid::keyPressEvent(QKeyEvent* e) {
     QChar tecla = CaractereDaTecla(e);

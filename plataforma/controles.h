@@ -152,7 +152,9 @@ public:
     // Diferente de zero: o clique encerra a exibição modal da janela com este resultado.
     int ModalResult = 0;
     std::function<void()> OnClick;
-    void Clicar(); // o mesmo que um clique do jogador
+
+private:
+    void AoClicar();
 };
 
 class TEdit : public QLineEdit, public TControle {
@@ -166,7 +168,6 @@ public:
     // o tratador pode zerá-la para que a edição não a receba.
     std::function<void(QChar& tecla)> OnKeyPress;
     std::function<void()> OnChange;
-    void Digitar(QChar tecla); // teste: como se o jogador apertasse a tecla
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -188,7 +189,6 @@ public:
     void SetColWidth(int col, int w);
     std::function<void()> OnDblClick;
     std::function<void(QChar& tecla)> OnKeyPress;
-    void DuploClique(); // teste
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -1,9 +1,8 @@
 #pragma once
 // Caixas de diálogo da aplicação: erro, mensagem simples e confirmação Sim/Não.
+#include "plataforma/costura.h"
+
 #include <QString>
-#include <deque>
-#include <memory>
-#include <vector>
 
 namespace plataforma {
 
@@ -15,6 +14,13 @@ public:
     virtual bool Confirmar(const QString& texto) = 0; // ícone de pergunta, Sim/Não
 };
 
+// Produção: as caixas da tela quando há janelas (as janelas instalam); sem tela (ferramentas),
+// o texto vai para a saída de erros e a confirmação responde Não.
+Costura<Dialogos>& CosturaDialogos();
+
+// Faz das caixas da tela as de produção (parte das janelas; a primeira janela criada chama).
+void UsarDialogosDaTela();
+
 void MostrarErro(const QString& texto);
 void MostrarMensagem(const QString& texto);
 bool Confirmar(const QString& texto);
@@ -22,26 +28,5 @@ bool Confirmar(const QString& texto);
 // "Problemas para abrir o arquivo \r" + variável + ": " + caminho
 QString TextoErroAbrir(const QString& variavel, const QString& caminho);
 void ErroAbrirArquivo(const QString& variavel, const QString& caminho);
-
-std::unique_ptr<Dialogos> InstalarDialogos(std::unique_ptr<Dialogos> novos);
-
-namespace teste {
-// Registra os textos e responde às confirmações com o roteiro (acabado o roteiro: Não).
-class DialogosRoteirizados : public Dialogos {
-public:
-    struct Caixa {
-        QString Tipo; // "erro", "mensagem", "confirmar"
-        QString Texto;
-    };
-    std::vector<Caixa> Caixas;
-    std::deque<bool> Respostas;
-    void Erro(const QString& t) override { Caixas.push_back({QStringLiteral("erro"), t}); }
-    void Mensagem(const QString& t) override {
-        Caixas.push_back({QStringLiteral("mensagem"), t});
-    }
-    bool Confirmar(const QString& t) override;
-    std::vector<QString> Erros() const;
-};
-} // namespace teste
 
 } // namespace plataforma

@@ -5,31 +5,23 @@
 
 namespace plataforma {
 namespace {
-bool gVirtual = false;
-std::int64_t gTempo = 0;
-std::vector<int> gEsperas;
+class RelogioReal : public Relogio {
+public:
+    void Esperar(int ms) override { QThread::msleep(static_cast<unsigned long>(ms)); }
+};
 } // namespace
 
+Costura<Relogio>& CosturaRelogio() {
+    static Costura<Relogio> c([]() -> std::unique_ptr<Relogio> { return std::make_unique<RelogioReal>(); });
+    return c;
+}
+
 void Esperar(int ms) {
-    if (ms <= 0) return;
-    if (gVirtual) {
-        gTempo += ms;
-        gEsperas.push_back(ms);
-        return;
-    }
-    QThread::msleep(static_cast<unsigned long>(ms));
+    if (ms > 0) CosturaRelogio()->Esperar(ms);
 }
 
 void ProcessarMensagens() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
-}
-
-void teste::UsarRelogioVirtual(bool ligado) { gVirtual = ligado; }
-std::int64_t teste::TempoVirtual() { return gTempo; }
-const std::vector<int>& teste::EsperasFeitas() { return gEsperas; }
-void teste::ZerarRelogio() {
-    gTempo = 0;
-    gEsperas.clear();
 }
 
 } // namespace plataforma

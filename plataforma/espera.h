@@ -1,19 +1,17 @@
 #pragma once
 // Esperas das animações: bloqueiam a thread da interface, sem tratar entrada.
-#include <cstdint>
-#include <vector>
+#include "plataforma/costura.h"
 
 namespace plataforma {
 
+class Relogio {
+public:
+    virtual ~Relogio() = default;
+    virtual void Esperar(int ms) = 0;
+};
+Costura<Relogio>& CosturaRelogio();
+
 void Esperar(int ms);
 void ProcessarMensagens();
-
-namespace teste {
-// Relógio virtual: Esperar só soma o tempo e anota a espera, sem dormir.
-void UsarRelogioVirtual(bool ligado);
-std::int64_t TempoVirtual();
-const std::vector<int>& EsperasFeitas();
-void ZerarRelogio();
-} // namespace teste
 
 } // namespace plataforma

@@ -1,6 +1,7 @@
 #include "plataforma/formulario.h"
 
 #include "plataforma/controles.h"
+#include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 
 #include <QApplication>
@@ -22,21 +23,22 @@ TForm* gPrincipal = nullptr;
 bool gTermino = false;
 bool gNoLacoPrincipal = false;
 
-void LacoReal(TForm& f) {
-    QEventLoop laco;
-    f.DefinirLaco(&laco);
-    if (!f.FimPedido()) laco.exec();
-    f.DefinirLaco(nullptr);
-}
-
-DriverModal& Driver() {
-    static DriverModal d = LacoReal;
-    return d;
-}
+class LacoReal : public DriverModal {
+public:
+    void Rodar(TForm& f) override {
+        QEventLoop laco;
+        f.DefinirLaco(&laco);
+        if (!f.FimPedido()) laco.exec();
+        f.DefinirLaco(nullptr);
+    }
+};
 
 } // namespace
 
 TForm::TForm(const QString& nome) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    // Programa com janelas: as caixas de diálogo de produção são as da tela.
+    static const bool dialogosDaTela = (UsarDialogosDaTela(), true);
+    (void)dialogosDaTela;
     setObjectName(nome);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
@@ -46,11 +48,9 @@ TForm::~TForm() {
     auto& v = Vivas();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     if (gPrincipal == this) gPrincipal = nullptr;
-    if (referencia_ && *referencia_ == this) *referencia_ = nullptr;
 }
 
-void TForm::Registrar(TForm** referencia) {
-    referencia_ = referencia;
+void TForm::Registrar() {
     Vivas().push_back(this);
     if (!gPrincipal) gPrincipal = this;
 }
@@ -100,6 +100,9 @@ void TForm::Show() {
 void TForm::Hide() { setVisible(false); }
 
 void TForm::Close() {
+    // A principal só fecha quando nada está em exibição modal acima dela: um pedido que chega
+    // no meio de uma (do sistema de janelas, por exemplo) é ignorado, não feito pela metade.
+    if (this == gPrincipal && !emModal_ && AlgumaModal()) return;
     if (emModal_) {
         fimPedido_ = true;
         if (laco_) laco_->exit(0);
@@ -129,18 +132,24 @@ int TForm::ShowModal() {
     if (!isVisible()) {
         Guardar([this] { FormShow(); });
         if (CentralizarAoMostrar) Centralizar();
+    } else {
+        setVisible(false); // a modalidade só vale a partir de uma nova exibição
     }
+    // Enquanto durar a exibição, as outras janelas do programa não recebem mouse nem teclado;
+    // os temporizadores delas seguem. Exibições aninhadas empilham e desempilham em ordem.
+    setWindowModality(Qt::ApplicationModal);
     setVisible(true);
     raise();
     activateWindow();
     ativadoUmaVez_ = true;
     AguardarExposicao();
     Guardar([this] { FormActivate(); });
-    if (!fimPedido_) Driver()(*this);
+    if (!fimPedido_) CosturaDriverModal()->Rodar(*this);
     emModal_ = false;
     Guardar([this] { FormClose(); });
     Guardar([this] { FormDeactivate(); });
     setVisible(false);
+    setWindowModality(Qt::NonModal);
     const int r = ModalResult;
     if (liberarAoFim_) DestruirForm(this);
     return r;
@@ -177,6 +186,11 @@ void FinalizarFormularios() {
 }
 
 TForm* FormPrincipal() { return gPrincipal; }
+
+bool AlgumaModal() {
+    const auto& v = Vivas();
+    return std::any_of(v.begin(), v.end(), [](const TForm* f) { return f->EmModal(); });
+}
 bool TerminoPedido() { return gTermino; }
 
 int ExecutarAplicacao() {
@@ -192,31 +206,9 @@ int ExecutarAplicacao() {
     return r;
 }
 
-DriverModal InstalarDriverModal(DriverModal novo) {
-    DriverModal velho = Driver();
-    Driver() = novo ? std::move(novo) : DriverModal(LacoReal);
-    return velho;
-}
-
-teste::RoteiroModal::RoteiroModal() {
-    anterior_ = InstalarDriverModal([this](TForm& f) {
-        Mostradas.push_back(f.objectName());
-        for (auto& [nome, roteiro] : roteiros_)
-            if (nome == f.objectName()) {
-                Guardar([&, &r = roteiro] { r(f); }); // clang 14 não captura vínculo estruturado
-                break;
-            }
-        if (!f.FimPedido()) {
-            NaoFechadas.push_back(f.objectName());
-            f.Close();
-        }
-    });
-}
-
-teste::RoteiroModal::~RoteiroModal() { InstalarDriverModal(anterior_); }
-
-void teste::RoteiroModal::Quando(const QString& nomeForm, std::function<void(TForm&)> roteiro) {
-    roteiros_.emplace_back(nomeForm, std::move(roteiro));
+Costura<DriverModal>& CosturaDriverModal() {
+    static Costura<DriverModal> c([]() -> std::unique_ptr<DriverModal> { return std::make_unique<LacoReal>(); });
+    return c;
 }
 
 void teste::ReiniciarFormularios() {

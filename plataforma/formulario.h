@@ -1,6 +1,9 @@
 #pragma once
 // Janelas do jogo: formulário sem moldura, mostrado normal ou modal, com os tratadores
 // FormCreate/FormShow/FormActivate/FormClose/FormDeactivate/FormDestroy.
+#include "plataforma/costura.h"
+
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -57,8 +60,8 @@ protected:
 private:
     friend void DestruirForm(TForm* f);
     friend void FinalizarFormularios();
-    template <class T> friend T* CriarForm(T*& referencia);
-    void Registrar(TForm** referencia);
+    template <class T> friend T* CriarForm(QPointer<T>& referencia);
+    void Registrar();
     void AguardarExposicao();
     void FecharAgora();
 
@@ -68,20 +71,22 @@ private:
     bool liberarAoFim_ = false;
     bool destruindo_ = false;
     QEventLoop* laco_ = nullptr;
-    TForm** referencia_ = nullptr;
 };
 
 // Cria a janela, guarda-a na referência global (já válida durante FormCreate) e roda
-// FormCreate dentro da guarda. A primeira janela criada é a principal.
-template <class T> T* CriarForm(T*& referencia) {
+// FormCreate dentro da guarda. A primeira janela criada é a principal. A referência é um
+// QPointer: a janela destruída a deixa nula, seja qual for a classe.
+template <class T> T* CriarForm(QPointer<T>& referencia) {
     T* f = new T();
     referencia = f;
-    f->Registrar(reinterpret_cast<TForm**>(&referencia));
+    f->Registrar();
     GuardarCriacao(f);
     return f;
 }
 
 TForm* FormPrincipal();
+// Alguma janela está numa exibição modal (as demais não recebem entrada enquanto isso).
+bool AlgumaModal();
 // Destrói agora (FormDestroy, depois delete) e zera a referência global.
 void DestruirForm(TForm* f);
 // Fim do programa: destrói as janelas que restam, da última criada para a primeira.
@@ -92,25 +97,15 @@ int ExecutarAplicacao();
 bool TerminoPedido();
 
 // Laço das exibições modais: roda até o formulário pedir o fim. Os testes trocam por roteiros.
-using DriverModal = std::function<void(TForm&)>;
-DriverModal InstalarDriverModal(DriverModal novo); // vazio volta ao laço real
+class DriverModal {
+public:
+    virtual ~DriverModal() = default;
+    virtual void Rodar(TForm& form) = 0;
+};
+Costura<DriverModal>& CosturaDriverModal(); // produção: um QEventLoop local
 
 namespace teste {
-// Roteiro: "quando a janela X for mostrada em modal, rode isto". Um roteiro que não fecha a
-// janela é encerrado pelo driver (e anotado em NaoFechadas). Janela sem roteiro fecha logo.
-class RoteiroModal {
-public:
-    RoteiroModal();
-    ~RoteiroModal();
-    void Quando(const QString& nomeForm, std::function<void(TForm&)> roteiro);
-    std::vector<QString> Mostradas;
-    std::vector<QString> NaoFechadas;
-
-private:
-    std::vector<std::pair<QString, std::function<void(TForm&)>>> roteiros_;
-    DriverModal anterior_;
-};
-// Zera o estado global das janelas entre testes.
+// Destrói as janelas e zera o estado global delas entre testes.
 void ReiniciarFormularios();
 } // namespace teste
 

@@ -1,11 +1,19 @@
 #include "plataforma/navegador.h"
 
 #include <QDesktopServices>
-#include <QUrl>
 
 namespace plataforma {
 namespace {
-std::function<void(const QString&)> gAbridor;
+class NavegadorDoSistema : public Navegador {
+public:
+    bool Abrir(const QUrl& endereco) override { return QDesktopServices::openUrl(endereco); }
+};
+} // namespace
+
+Costura<Navegador>& CosturaNavegador() {
+    static Costura<Navegador> c(
+        []() -> std::unique_ptr<Navegador> { return std::make_unique<NavegadorDoSistema>(); });
+    return c;
 }
 
 bool AbrirEndereco(const QString& endereco) {
@@ -16,15 +24,7 @@ bool AbrirEndereco(const QString& endereco) {
     if (!url.isValid() || url.host().isEmpty() ||
         (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
         return false;
-    if (gAbridor) {
-        gAbridor(url.toString());
-        return true;
-    }
-    return QDesktopServices::openUrl(url);
-}
-
-void teste::DesviarAbertura(std::function<void(const QString&)> abridor) {
-    gAbridor = std::move(abridor);
+    return CosturaNavegador()->Abrir(url);
 }
 
 } // namespace plataforma

@@ -1,16 +1,20 @@
 #pragma once
+#include "plataforma/costura.h"
+
 #include <QString>
-#include <functional>
+#include <QUrl>
 
 namespace plataforma {
+
+class Navegador {
+public:
+    virtual ~Navegador() = default;
+    virtual bool Abrir(const QUrl& endereco) = 0; // já conferido: http ou https
+};
+Costura<Navegador>& CosturaNavegador(); // produção: o navegador do sistema
 
 // Abre um endereço da web no navegador. Só http e https; endereço vazio não faz nada;
 // nunca passa por linha de comando. Devolve true se o pedido foi entregue ao sistema.
 bool AbrirEndereco(const QString& endereco);
-
-namespace teste {
-// Troca quem abre de fato (nullptr volta ao sistema); o teste vê o endereço aceito.
-void DesviarAbertura(std::function<void(const QString&)> abridor);
-} // namespace teste
 
 } // namespace plataforma

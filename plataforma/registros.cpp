@@ -8,10 +8,17 @@
 namespace plataforma {
 
 namespace {
-qint64 gFalharApos = -1;
-}
+class DiscoReal : public Disco {
+public:
+    bool FalharAoGravar(const QString&, qint64) override { return false; }
+    bool FalharAoTrocar(const QString&) override { return false; }
+};
+} // namespace
 
-void teste::FalharGravacaoApos(qint64 registros) { gFalharApos = registros; }
+Costura<Disco>& CosturaDisco() {
+    static Costura<Disco> c([]() -> std::unique_ptr<Disco> { return std::make_unique<DiscoReal>(); });
+    return c;
+}
 
 LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
                                     const std::function<bool(qint64, const char*)>& aoLer,
@@ -42,11 +49,15 @@ bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype 
     if (!f.open(QIODevice::WriteOnly)) return false;
     for (qint64 i = 0; i < quantidade; ++i) {
         if (antesDeCada) antesDeCada(i);
-        const bool falhaSimulada = gFalharApos >= 0 && i >= gFalharApos;
+        const bool falhaSimulada = CosturaDisco()->FalharAoGravar(caminho, i);
         if (falhaSimulada || f.write(dados + i * tamanho, tamanho) != tamanho) {
             f.cancelWriting();
             return false;
         }
+    }
+    if (CosturaDisco()->FalharAoTrocar(caminho)) {
+        f.cancelWriting();
+        return false;
     }
     return f.commit();
 }

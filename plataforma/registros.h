@@ -1,5 +1,7 @@
 #pragma once
 // Arquivos de registros de tamanho fixo, sem cabeçalho, little-endian.
+#include "plataforma/costura.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstring>
@@ -32,10 +34,15 @@ LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
 bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
                            qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {});
 
-namespace teste {
-// Simula disco cheio: a gravação falha ao chegar ao registro `registros` (-1 desliga).
-void FalharGravacaoApos(qint64 registros);
-} // namespace teste
+// Disco da regravação: na produção nunca inventa falhas; os testes simulam disco cheio num
+// registro ou a troca final recusada.
+class Disco {
+public:
+    virtual ~Disco() = default;
+    virtual bool FalharAoGravar(const QString& caminho, qint64 registro) = 0;
+    virtual bool FalharAoTrocar(const QString& caminho) = 0;
+};
+Costura<Disco>& CosturaDisco();
 
 template <typename T>
 LeituraRegistros LerRegistros(const QString& caminho,

@@ -1,8 +1,8 @@
 #pragma once
 // Sons WAV da pasta "sons": um de cada vez; um novo encerra o anterior, inclusive o em laço.
+#include "plataforma/costura.h"
+
 #include <QString>
-#include <memory>
-#include <vector>
 
 namespace plataforma {
 
@@ -16,23 +16,12 @@ public:
     virtual void Parar() = 0;
 };
 
+Costura<SaidaSom>& CosturaSom(); // produção: SDL2_mixer
+
 // As quatro operações do jogo. `arquivo` é o nome dentro de "sons" (ex.: "apito.wav").
-void TocarSom(const QString& arquivo);       // uma vez, sem esperar
-void TocarSomEmLaco(const QString& arquivo); // repete até outro som ou Parar
+void TocarSom(const QString& arquivo);         // uma vez, sem esperar
+void TocarSomEmLaco(const QString& arquivo);   // repete até outro som ou Parar
 void TocarSomEEsperar(const QString& arquivo); // volta só quando o som acabou
 void PararSom();
-
-// Troca a saída de som (testes); devolve a anterior. nullptr volta à saída padrão (SDL).
-std::unique_ptr<SaidaSom> InstalarSaidaSom(std::unique_ptr<SaidaSom> nova);
-
-namespace teste {
-// Grava o que foi pedido: "uma:apito.wav", "laco:estadio1.wav", "esperar:x.wav", "parar".
-class GravadorSom : public SaidaSom {
-public:
-    std::vector<QString> Pedidos;
-    void Tocar(const QString& caminho, ModoSom modo) override;
-    void Parar() override { Pedidos.push_back(QStringLiteral("parar")); }
-};
-} // namespace teste
 
 } // namespace plataforma

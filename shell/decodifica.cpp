@@ -77,3 +77,19 @@ QByteArray DecodificaCampo(QByteArrayView texto, QByteArrayView chave) {
     saida.truncate(DecodificaEm(texto, k, saida.data()));
     return saida;
 }
+
+QByteArray Embaralhar(QByteArrayView texto, int k) {
+    QByteArray saida(texto.data(), texto.size());
+    for (qsizetype i = 0; i + 1 < saida.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(texto[i]);
+        const auto b = static_cast<unsigned char>(texto[i + 1]);
+        saida[i] = static_cast<char>(static_cast<unsigned char>(b - k));
+        saida[i + 1] = static_cast<char>(static_cast<unsigned char>(a - k));
+    }
+    return saida;
+}
+
+QByteArray EmbaralharCampo(QByteArrayView texto, int k) {
+    if (texto.isEmpty()) return MarcaVazio.toByteArray();
+    return Embaralhar(texto, k);
+}

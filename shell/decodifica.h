@@ -20,3 +20,8 @@ qsizetype DecodificaEm(QByteArrayView texto, int k, char* destino);
 // Devolve o texto legível do campo. A chave é lida antes de tudo, mesmo para a marca de
 // vazio: chave inutilizável lança plataforma::ErroConversao.
 QByteArray DecodificaCampo(QByteArrayView texto, QByteArrayView chave);
+
+// Inverso exato da decodificação: cada par troca de lugar e perde k (com volta em 256).
+QByteArray Embaralhar(QByteArrayView texto, int k);
+// Campo como vai ao arquivo: vazio vira a marca de vazio.
+QByteArray EmbaralharCampo(QByteArrayView texto, int k);

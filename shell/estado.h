@@ -1,8 +1,7 @@
 #pragma once
 // Estado que as janelas compartilham: referências das janelas, som, escala, legendas e
 // figurinhas ganhas. O placar da partida fica nos campos GolsPro/GolsContra de fPrin.
-#include "album/legenda.h"
-
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
@@ -18,34 +17,27 @@ namespace plataforma {
 class TForm;
 }
 
-extern TfPrin* fPrin;
-extern TfJogo* fJogo;
-extern TfAjudaGol* fAjudaGol;
-extern TfNome* fNome;
-extern TfMensagens* fMensagens;
-extern TfPlacar* fPlacar;
-extern TfAlbum* fAlbum;
-extern TfPacotinho* fPacotinho;
+extern QPointer<TfPrin> fPrin;
+extern QPointer<TfJogo> fJogo;
+extern QPointer<TfAjudaGol> fAjudaGol;
+extern QPointer<TfNome> fNome;
+extern QPointer<TfMensagens> fMensagens;
+extern QPointer<TfPlacar> fPlacar;
+extern QPointer<TfAlbum> fAlbum;
+extern QPointer<TfPacotinho> fPacotinho;
 
 extern bool SomLigado;
 extern std::int32_t FatorEscala;
-extern TLegenda TabLegendas[kMaxLegendas];
-extern QString NomeArqLegenda;
 extern std::uint8_t FigurinhasGanhas;
 extern QString LinkPropaganda;
+
+// A tabela de legendas fica em album/legenda.h.
 
 // Escala a janela que está sendo criada (FatorEscala / 1280) e acerta a fonte dela pela
 // largura da tela.
 void AjustaForm(plataforma::TForm* form);
 // Tamanho em pontos da fonte das janelas para uma largura de tela.
 int TamanhoFonteForm(int larguraTela);
-// Largura da tela usada por AjustaForm; os testes podem fixá-la (0 volta à tela real).
-int LarguraTela();
-void FixarLarguraTela(int largura);
-
-// Carrega a tabela de legendas do arquivo PastaImg\LegendasImg.Dat da pasta do programa.
-// Um arquivo com mais de kMaxLegendas registros tem só os primeiros carregados.
-void CarregaLegendas();
 
 // Volta todo o estado compartilhado ao do início do programa (para os testes).
 void ZerarEstadoCompartilhado();

@@ -1,5 +1,6 @@
 #include "shell/uPrin.h"
 
+#include "album/legenda.h"
 #include "album/uNome.h"
 #include "dialogs/fMsg.h"
 #include "plataforma/aleatorio.h"

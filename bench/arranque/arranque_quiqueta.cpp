@@ -1,5 +1,5 @@
 // O arranque do jogo, como o programa faz, mas saindo assim que o menu é pintado.
-#include "plataforma/aleatorio.h"
+#include "apoio/dubles.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/formulario.h"
 #include "shell/estado.h"

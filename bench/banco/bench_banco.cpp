@@ -3,6 +3,7 @@
 #include "banco.h"
 #include "match/questoes.h"
 #include "plataforma/caminhos.h"
+#include "apoio/dubles.h"
 #include "plataforma/dialogos.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
         app = std::make_unique<QApplication>(argc, argv);
     QTemporaryDir pasta;
     plataforma::DefinirPastaPrograma(pasta.path());
-    plataforma::InstalarDialogos(std::make_unique<plataforma::teste::DialogosRoteirizados>());
+    plataforma::CosturaDialogos().Instalar(std::make_unique<plataforma::teste::DialogosRoteirizados>());
     gArquivo = pasta.filePath(QStringLiteral("Quest1.Dat"));
     {
         QFile f(gArquivo);

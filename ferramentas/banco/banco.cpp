@@ -238,22 +238,6 @@ QByteArray GerarChave(Gerador& g) {
     }
 }
 
-QByteArray Embaralhar(QByteArrayView texto, int k) {
-    QByteArray saida(texto.data(), texto.size());
-    for (qsizetype i = 0; i + 1 < saida.size(); i += 2) {
-        const auto a = static_cast<unsigned char>(texto[i]);
-        const auto b = static_cast<unsigned char>(texto[i + 1]);
-        saida[i] = static_cast<char>(static_cast<unsigned char>(b - k));
-        saida[i + 1] = static_cast<char>(static_cast<unsigned char>(a - k));
-    }
-    return saida;
-}
-
-QByteArray EmbaralharCampo(QByteArrayView texto, int k) {
-    if (texto.isEmpty()) return MarcaVazio.toByteArray();
-    return Embaralhar(texto, k);
-}
-
 TRegQuestao CompilarQuestao(const Questao& q, int numero, Gerador& g) {
     QByteArray campos[5];
     for (int c = 0; c < 5; ++c)
@@ -476,11 +460,12 @@ QByteArray CompilarLegendas(const QByteArray& conteudo, const QString& arquivo,
         problemas.push_back(
             {arquivo,
              QStringLiteral("%1 legendas; o jogo só carrega %2").arg(qtd).arg(kMaxLegendas)});
-    else if (qtd > 139)
+    else if (qtd > kFigurinhas)
         problemas.push_back({arquivo,
-                             QStringLiteral("%1 legendas; só as 139 primeiras entram no sorteio, "
+                             QStringLiteral("%1 legendas; só as %2 primeiras entram no sorteio, "
                                             "e o primeiro sorteio regrava o arquivo só com elas")
-                                 .arg(qtd),
+                                 .arg(qtd)
+                                 .arg(kFigurinhas),
                              false});
     return saida;
 }

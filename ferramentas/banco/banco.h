@@ -3,6 +3,7 @@
 // no arquivo de registros do jogo, verifica bancos e fontes, lista, limpa as marcas de
 // questão feita e gera o arquivo de legendas das figurinhas.
 #include "match/questoes.h"
+#include "shell/decodifica.h"
 
 #include <QByteArray>
 #include <QString>
@@ -50,10 +51,6 @@ private:
 
 // Chave nova de 10 caracteres, sempre utilizável e com deslocamento diferente de zero.
 QByteArray GerarChave(Gerador& g);
-// Inverso exato da decodificação: cada par troca de lugar e perde k (com volta em 256).
-QByteArray Embaralhar(QByteArrayView texto, int k);
-// Campo como vai ao arquivo: vazio vira a marca de vazio.
-QByteArray EmbaralharCampo(QByteArrayView texto, int k);
 
 // Monta o registro `numero` (NumRegistro = numero, não feita, enchimento zero).
 TRegQuestao CompilarQuestao(const Questao& q, int numero, Gerador& g);

@@ -1,9 +1,6 @@
 #include "apoio/apoio.h"
 
-#include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
-#include "plataforma/espera.h"
-#include "plataforma/registros.h"
 #include "shell/estado.h"
 
 #include <QDir>
@@ -32,30 +29,27 @@ void Ambiente::SetUp() {
     QDir::setCurrent(pasta_.filePath(QStringLiteral("trabalho")));
     plataforma::DefinirPastaPrograma(pasta_.filePath(QStringLiteral("programa")));
     QDir().mkpath(pasta_.filePath(QStringLiteral("programa")));
+    plataforma::RestaurarServicos();
     auto som = std::make_unique<plataforma::teste::GravadorSom>();
     som_ = som.get();
-    plataforma::InstalarSaidaSom(std::move(som));
+    plataforma::CosturaSom().Instalar(std::move(som));
     auto dlg = std::make_unique<plataforma::teste::DialogosRoteirizados>();
     dialogos_ = dlg.get();
-    plataforma::InstalarDialogos(std::move(dlg));
-    plataforma::teste::UsarRelogioVirtual(true);
-    plataforma::teste::ZerarRelogio();
-    plataforma::teste::FixarSemente(1234);
-    plataforma::teste::FalharGravacaoApos(-1);
+    plataforma::CosturaDialogos().Instalar(std::move(dlg));
+    plataforma::CosturaRelogio().Instalar(std::make_unique<plataforma::teste::RelogioVirtual>());
+    plataforma::CosturaGerador().Instalar(std::make_unique<plataforma::teste::SorteiosDeTeste>(1234));
+    plataforma::CosturaTela().Instalar(std::make_unique<plataforma::teste::TelaFixa>(1280));
     roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
     ZerarEstadoCompartilhado();
-    FixarLarguraTela(1280);
 }
 
 void Ambiente::TearDown() {
     plataforma::teste::ReiniciarFormularios();
     roteiro_.reset();
-    plataforma::InstalarSaidaSom(std::make_unique<plataforma::teste::GravadorSom>());
-    plataforma::InstalarDialogos(std::make_unique<plataforma::teste::DialogosRoteirizados>());
-    plataforma::teste::LiberarGerador();
-    plataforma::teste::FalharGravacaoApos(-1);
+    plataforma::RestaurarServicos();
+    som_ = nullptr;
+    dialogos_ = nullptr;
     plataforma::DefinirPastaPrograma(QString());
-    FixarLarguraTela(0);
     ZerarEstadoCompartilhado();
     QDir::setCurrent(trabalhoAnterior_);
 }

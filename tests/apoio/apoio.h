@@ -1,9 +1,7 @@
 #pragma once
 // Apoio comum dos testes: pasta temporária de dados e as costuras da plataforma trocadas
 // por gravadores e roteiros.
-#include "plataforma/dialogos.h"
-#include "plataforma/formulario.h"
-#include "plataforma/som.h"
+#include "apoio/dubles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +15,8 @@ QByteArray LerArquivo(const QString& caminho);
 void GravarArquivo(const QString& caminho, const QByteArray& bytes);
 
 // Ambiente de um teste: pasta do programa e de trabalho temporárias, som gravado, diálogos
-// roteirizados, relógio virtual, janelas modais por roteiro. Tudo volta ao normal no fim.
+// roteirizados, relógio virtual, sorteios de semente fixa, tela de 1280, janelas modais por
+// roteiro. No fim as janelas são destruídas e todo serviço volta ao de produção.
 class Ambiente : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -86,7 +86,7 @@ TEST(Decodifica, IdaEVoltaComAFerramenta) {
                 c = char(r() % 256);
             const int k = DeslocamentoChave(chave);
             EXPECT_NE(k, 0);
-            EXPECT_EQ(DecodificaCampo(banco::EmbaralharCampo(texto, k), chave), texto)
+            EXPECT_EQ(DecodificaCampo(EmbaralharCampo(texto, k), chave), texto)
                 << "tamanho " << tam;
         }
 }
@@ -103,7 +103,7 @@ TEST(Decodifica, TextoQueEmbaralhariaNaMarcaGanhaOutraChave) {
         perigoso[i] = char(perigoso[i + 1] + k);
         perigoso[i + 1] = char(a + k);
     }
-    ASSERT_EQ(banco::Embaralhar(perigoso, k), MarcaVazio.toByteArray());
+    ASSERT_EQ(Embaralhar(perigoso, k), MarcaVazio.toByteArray());
     banco::Questao q = apoio::QuestaoSimples(1);
     q.Textos[4] = plataforma::DeWin1252(perigoso);
 

@@ -130,7 +130,7 @@ TEST_F(Ferramenta, VerificaBancoApontandoORegistro) {
     // Registro 5 decodificado com outra chave: texto com caracteres de controle.
     TRegQuestao& r5 = apoio::Registro(b, 5);
     r5.Pergunta.DefinirBytes(
-        banco::Embaralhar("Texto comum", DeslocamentoChave(r5.Chave.Bytes()) + 100));
+        Embaralhar("Texto comum", DeslocamentoChave(r5.Chave.Bytes()) + 100));
     Escrever("Q.Dat", b + "12");
     EXPECT_EQ(Rodar({"verificar", "Q.Dat"}), 1);
     for (const char* esperado :

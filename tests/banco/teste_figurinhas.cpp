@@ -1,3 +1,4 @@
+#include "album/legenda.h"
 #include "album/figurinhas.h"
 #include "apoio/apoio.h"
 #include "plataforma/aleatorio.h"
@@ -46,7 +47,7 @@ protected:
     QString ArqLegendas() const { return Programa(QStringLiteral("PastaImg/LegendasImg.Dat")); }
     int Marcadas() const {
         int n = 0;
-        for (int i = 0; i < kFigurinhasSorteio; ++i)
+        for (int i = 0; i < kFigurinhas; ++i)
             n += TabLegendas[i].Sorteada == 1;
         return n;
     }
@@ -64,7 +65,7 @@ protected:
     plataforma::TLabel rotulo_{nullptr};
 };
 
-TEST_F(Figurinhas, SemMarcasSorteiaUmaERegrava139Registros) {
+TEST_F(Figurinhas, SemMarcasSorteiaUmaERegravaTodosOsRegistros) {
     const QByteArray antes = CriarLegendas(150);
     plataforma::teste::RoteirizarSorteios({0, 5}); // 0 nunca vale: sorteia de novo
     Sortear(true);
@@ -72,8 +73,8 @@ TEST_F(Figurinhas, SemMarcasSorteiaUmaERegrava139Registros) {
     EXPECT_EQ(Marcadas(), 1);
     EXPECT_EQ(TabLegendas[4].Sorteada, 1);
     const QByteArray depois = apoio::LerArquivo(ArqLegendas());
-    ASSERT_EQ(depois.size(), 139 * 160);
-    QByteArray esperado = antes.left(139 * 160);
+    ASSERT_EQ(depois.size(), kFigurinhas * 160);
+    QByteArray esperado = antes.left(kFigurinhas * 160);
     esperado[4 * 160 + 155] = 1;
     EXPECT_EQ(depois, esperado); // bytes sem uso voltam como vieram
     EXPECT_TRUE(dialogos_->Caixas.empty());
@@ -93,7 +94,7 @@ TEST_F(Figurinhas, CicloNovoComVinteOuMenosLivres) {
         {118, {5, 0, 119}, 119, 119},
     };
     for (const Caso& c : casos) {
-        CriarLegendas(139, [&](int d) { return d <= c.marcadas; });
+        CriarLegendas(kFigurinhas, [&](int d) { return d <= c.marcadas; });
         plataforma::teste::RoteirizarSorteios(c.roteiro);
         Sortear(true);
         ConfereMostrada(c.esperada);
@@ -103,7 +104,7 @@ TEST_F(Figurinhas, CicloNovoComVinteOuMenosLivres) {
 }
 
 TEST_F(Figurinhas, ComRepeticaoPodeSairUmaJaSorteada) {
-    CriarLegendas(139, [](int d) { return d == 5; });
+    CriarLegendas(kFigurinhas, [](int d) { return d == 5; });
     plataforma::teste::RoteirizarSorteios({5});
     Sortear(false);
     ConfereMostrada(5);
@@ -112,7 +113,7 @@ TEST_F(Figurinhas, ComRepeticaoPodeSairUmaJaSorteada) {
 
 TEST_F(Figurinhas, SorteioUniformeEntre0E138) {
     // 139 reduz a 0 (sorteia de novo) e 277 a 138: só vale se o sorteio é de 0 a 138.
-    CriarLegendas(139);
+    CriarLegendas(kFigurinhas);
     plataforma::teste::RoteirizarSorteios({139, 277});
     Sortear(true);
     ConfereMostrada(138);
@@ -125,12 +126,12 @@ TEST_F(Figurinhas, ArquivoCurtoGravaPosicoesZeradas) {
     EXPECT_EQ(figura_.Tag, 50);
     EXPECT_EQ(rotulo_.Caption(), QString());
     const QByteArray depois = apoio::LerArquivo(ArqLegendas());
-    ASSERT_EQ(depois.size(), 139 * 160);
+    ASSERT_EQ(depois.size(), kFigurinhas * 160);
     EXPECT_EQ(depois.mid(100 * 160, 160), QByteArray(160, '\0'));
 }
 
 TEST_F(Figurinhas, FalhaAoGravarAvisaEParaAntesDaFigura) {
-    const QByteArray antes = CriarLegendas(139);
+    const QByteArray antes = CriarLegendas(kFigurinhas);
     QFile::setPermissions(ArqLegendas(), QFile::ReadOwner | QFile::ReadUser);
     plataforma::teste::RoteirizarSorteios({9});
     EXPECT_THROW(Sortear(true), plataforma::ErroES);
@@ -146,7 +147,7 @@ TEST_F(Figurinhas, FalhaAoGravarAvisaEParaAntesDaFigura) {
 }
 
 TEST_F(Figurinhas, FiguraQueNaoAbreNaoMudaNumeroNemLegenda) {
-    CriarLegendas(139);
+    CriarLegendas(kFigurinhas);
     QFile::remove(Programa(QStringLiteral("PastaImg/imagem00009.bmp")));
     plataforma::teste::RoteirizarSorteios({9});
     EXPECT_THROW(Sortear(true), plataforma::ErroArquivo);

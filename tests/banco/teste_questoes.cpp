@@ -195,7 +195,7 @@ TEST_F(Questoes, TamanhoAlemDaCapacidadeELidoComoACapacidade) {
     const QByteArray chave = r.Chave.Bytes();
     // Pergunta de 150 caracteres com byte de tamanho 255: lê 150, nada além do campo.
     const QByteArray longa = QByteArray(150, 'a');
-    r.Pergunta.DefinirBytes(banco::Embaralhar(longa, DeslocamentoChave(chave)));
+    r.Pergunta.DefinirBytes(Embaralhar(longa, DeslocamentoChave(chave)));
     r.Pergunta.Tamanho = 255;
     r.OpCerta.Tamanho = 101;
     Gravar(b);

@@ -1,5 +1,6 @@
 // Os dados que vão ao lado do programa: cada arquivo que o jogo abre pelo nome existe na pasta
 // do programa gerada pela compilação e se lê (figuras abrem, sons são WAV PCM válidos).
+#include "album/legenda.h"
 #include "apoio/apoio.h"
 #include "match/questoes.h"
 #include "plataforma/caminhos.h"

@@ -4,13 +4,9 @@
 // figura que não grava ou um estado que para por erro fazem a galeria sair com erro.
 #include "galeria.h"
 
-#include "plataforma/aleatorio.h"
+#include "apoio/dubles.h"
 #include "plataforma/caminhos.h"
-#include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
-#include "plataforma/espera.h"
-#include "plataforma/formulario.h"
-#include "plataforma/som.h"
 #include "shell/estado.h"
 #include "shell/programa.h"
 
@@ -76,10 +72,10 @@ int main(int argc, char** argv) {
     galeria::gSaida = args[0];
     QDir().mkpath(galeria::gSaida);
     plataforma::DefinirPastaPrograma(programa);
-    plataforma::InstalarSaidaSom(std::make_unique<plataforma::teste::GravadorSom>());
+    plataforma::CosturaSom().Instalar(std::make_unique<plataforma::teste::GravadorSom>());
     auto dialogos = std::make_unique<plataforma::teste::DialogosRoteirizados>();
     auto* caixas = dialogos.get();
-    plataforma::InstalarDialogos(std::move(dialogos));
+    plataforma::CosturaDialogos().Instalar(std::move(dialogos));
     plataforma::teste::UsarRelogioVirtual(true);
     plataforma::teste::FixarSemente(2022);
     FixarLarguraTela(1280);

@@ -1,6 +1,7 @@
 // Menu: altura cheia com e sem som, no meio da revelação, e o "Explicar".
 #include "galeria.h"
 
+#include "apoio/dubles.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/formulario.h"
 #include "shell/estado.h"

@@ -1,4 +1,6 @@
 #include "apoio/apoio.h"
+
+#include <QTest>
 #include "plataforma/controles.h"
 #include "plataforma/erros.h"
 
@@ -75,18 +77,25 @@ TEST_F(Controles, FiguraCarregaFormatosEFalhaComONome) {
     EXPECT_TRUE(fig.Origem().endsWith("imagem0.jpg")); // a figura anterior ficou
 }
 
+// Teclas de verdade: o gancho vê cada uma, pode engolir ou trocar, e o limite vale.
 TEST_F(Controles, EdicaoPassaTeclasPeloGanchoEAceitaLimite) {
     TEdit ed(nullptr);
-    ed.SetMaxLength(3);
+    ed.SetMaxLength(4);
     std::vector<int> vistas;
     ed.OnKeyPress = [&](QChar& k) {
         vistas.push_back(k.unicode());
-        if (k == QChar('x')) k = QChar(); // engole
+        if (k == QChar('x')) k = QChar();  // engole
+        if (k == QChar('y')) k = QChar('Y'); // troca
     };
-    for (QChar c : {QChar('a'), QChar('x'), QChar('b'), QChar('c'), QChar('d'), QChar('\r')})
-        ed.Digitar(c);
-    EXPECT_EQ(ed.Text(), QStringLiteral("abc"));
-    EXPECT_EQ(vistas, (std::vector<int>{'a', 'x', 'b', 'c', 'd', '\r'}));
+    ed.show();
+    QTest::keyClicks(&ed, QStringLiteral("axbyc"));
+    QTest::keyClick(&ed, Qt::Key_D);
+    QTest::keyClick(&ed, Qt::Key_Backspace);
+    QTest::keyClick(&ed, Qt::Key_Return);
+    EXPECT_EQ(ed.Text(), QStringLiteral("abY")); // "abYc" no limite, sem o d, menos o c
+    EXPECT_EQ(vistas, (std::vector<int>{'a', 'x', 'b', 'y', 'c', 'd', '\b', '\r'}));
+    QTest::keyClicks(&ed, QStringLiteral("yy"));
+    EXPECT_EQ(ed.Text(), QStringLiteral("abYY")); // a troca também respeita o limite
 }
 
 TEST_F(Controles, TemporizadorDesligadoNaoDispara) {

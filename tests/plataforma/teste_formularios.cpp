@@ -4,6 +4,7 @@
 #include "plataforma/formulario.h"
 
 #include <QGuiApplication>
+#include <QTest>
 #include <QScreen>
 
 using plataforma::TForm;
@@ -44,9 +45,9 @@ public:
     Terceira() : Diario("fTerceira") {}
 };
 
-Principal* fPrincipal = nullptr;
-Secundaria* fSegunda = nullptr;
-Terceira* fTerceira = nullptr;
+QPointer<Principal> fPrincipal;
+QPointer<Secundaria> fSegunda;
+QPointer<Terceira> fTerceira;
 
 class Formularios : public apoio::Ambiente {
 protected:
@@ -174,7 +175,8 @@ TEST_F(Formularios, JanelaApareceCentralizadaNaTela) {
 TEST_F(Formularios, BotaoComResultadoFechaAModal) {
     auto* botao = new plataforma::TBitBtn(fSegunda);
     botao->ModalResult = 6;
-    roteiro_->Quando("fSegunda", [&](TForm&) { botao->Clicar(); });
+    botao->setGeometry(10, 10, 80, 30);
+    roteiro_->Quando("fSegunda", [&](TForm&) { QTest::mouseClick(botao, Qt::LeftButton); });
     EXPECT_EQ(fSegunda->ShowModal(), 6);
     EXPECT_TRUE(roteiro_->NaoFechadas.empty());
 }

@@ -22,12 +22,12 @@ TEST_F(Servicos, QuatroOperacoesDeSom) {
 // A saída real (SDL, driver mudo) não falha com arquivo ausente nem com arquivo defeituoso.
 TEST_F(Servicos, SomRealComArquivoAusenteOuRuimFicaMudo) {
     CriarNoPrograma("sons/ruim.wav", "isto não é um wav");
-    auto gravador = plataforma::InstalarSaidaSom(nullptr);
+    auto gravador = plataforma::CosturaSom().Instalar(nullptr);
     plataforma::TocarSom("nao-existe.wav");
     plataforma::TocarSomEEsperar("ruim.wav");
     plataforma::TocarSomEmLaco("ruim.wav");
     plataforma::PararSom();
-    plataforma::InstalarSaidaSom(std::move(gravador));
+    plataforma::CosturaSom().Instalar(std::move(gravador));
     SUCCEED();
 }
 

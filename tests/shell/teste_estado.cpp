@@ -1,3 +1,4 @@
+#include "album/legenda.h"
 #include "apoio/apoio.h"
 #include "plataforma/controles.h"
 #include "shell/estado.h"

@@ -1,21 +1,29 @@
+#include "album/uAlbum.h"
 #include "album/uNome.h"
+#include "album/uPacotinho.h"
 #include "apoio/apoio.h"
 #include "dialogs/fMsg.h"
-#include "plataforma/aleatorio.h"
+#include "match/uJogo.h"
+#include "match/uPlacar.h"
+#include "penalty/uAjudaGol.h"
 #include "plataforma/erros.h"
-#include "plataforma/espera.h"
-#include "plataforma/navegador.h"
 #include "shell/estado.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using plataforma::TForm;
 using V = std::vector<QString>;
 
 namespace {
+
+// Clique do jogador no meio do controle, pelo sistema de janelas.
+void Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 class Menu : public apoio::Ambiente {
 protected:
@@ -59,11 +67,11 @@ TEST_F(Menu, PrimeiraAtivacaoSemSomComLogoESemRevelar) {
 
 TEST_F(Menu, FigurasDeSomSeguemOFlagEOAmbienteToca) {
     Abrir({99});
-    fPrin->imSemSomClick();
+    Clicar(fPrin->imSemSom);
     EXPECT_TRUE(SomLigado);
     EXPECT_TRUE(fPrin->imComSom->isVisibleTo(fPrin));
     EXPECT_FALSE(fPrin->imSemSom->isVisibleTo(fPrin));
-    fPrin->imComSomClick();
+    Clicar(fPrin->imComSom);
     EXPECT_FALSE(SomLigado);
     EXPECT_FALSE(fPrin->imComSom->isVisibleTo(fPrin));
     EXPECT_TRUE(fPrin->imSemSom->isVisibleTo(fPrin));
@@ -80,7 +88,7 @@ TEST_F(Menu, ComSomLigadoAAtivacaoTocaOAmbiente) {
 TEST_F(Menu, FimDeJogoApitaMesmoSemSomEEncerra) {
     Abrir({99});
     ASSERT_FALSE(SomLigado);
-    fPrin->Image2Click();
+    Clicar(fPrin->Label2);
     EXPECT_EQ(som_->Pedidos.back(), "uma:apito.wav");
     EXPECT_TRUE(plataforma::TerminoPedido());
     EXPECT_FALSE(fPrin->isVisible());
@@ -130,7 +138,7 @@ TEST_F(Menu, JogarAbreAListaEAVoltaNaoReativaOMenu) {
         f.Close();
     });
     som_->Pedidos.clear();
-    fPrin->Image1Click();
+    Clicar(fPrin->Image1);
     EXPECT_EQ(textoNaLista, "Digite seu nome");
     EXPECT_EQ(roteiro_->Mostradas, V{"fNome"});
     EXPECT_EQ(som_->Pedidos, V{"parar"}); // nada de ambiente de novo na volta
@@ -149,8 +157,8 @@ TEST_F(Menu, ExplicarDuasVezesSoComVoltar) {
         EXPECT_TRUE(fMensagens->Image2->Origem().endsWith("ImagemExp1.jpg"));
         f.Close();
     });
-    fPrin->Image3Click();
-    fPrin->Image3Click();
+    Clicar(fPrin->Image3);
+    Clicar(fPrin->Label3);
     EXPECT_EQ(vezes, 2);
     EXPECT_TRUE(fMensagens->bbSim->isVisibleTo(fMensagens));
     EXPECT_TRUE(fMensagens->bbNao->isVisibleTo(fMensagens));
@@ -160,7 +168,7 @@ TEST_F(Menu, ExplicarDuasVezesSoComVoltar) {
 TEST_F(Menu, ExplicarSemAFiguraAvisaENaoAbre) {
     QFile::remove(Programa("PastaImgHelp/ImagemExp1.jpg"));
     Abrir({99});
-    plataforma::Guardar([] { fPrin->Image3Click(); });
+    Clicar(fPrin->Image3);
     ASSERT_EQ(dialogos_->Erros().size(), 1u);
     EXPECT_TRUE(dialogos_->Erros()[0].contains("ImagemExp1.jpg"));
     EXPECT_TRUE(roteiro_->Mostradas.empty());
@@ -171,22 +179,123 @@ TEST_F(Menu, CliqueNoLogoSoAbreEnderecoConfigurado) {
     Abrir({99});
     std::vector<QString> abertos;
     plataforma::teste::DesviarAbertura([&](const QString& u) { abertos.push_back(u); });
-    fPrin->imPropagandaClick();
+    Clicar(fPrin->imPropaganda);
     EXPECT_TRUE(abertos.empty());
     LinkPropaganda = "https://exemplo.com.br/";
-    fPrin->imPropagandaClick();
-    plataforma::teste::DesviarAbertura(nullptr);
+    Clicar(fPrin->imPropaganda);
     EXPECT_EQ(abertos, V{"https://exemplo.com.br/"});
 }
 
 TEST_F(Menu, EntradaCriaAsOitoJanelasComOMenuPrincipal) {
     IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
     EXPECT_EQ(plataforma::FormPrincipal(), fPrin);
-    const std::vector<const void*> janelas = {fJogo, fAjudaGol, fNome, fMensagens,
-                                              fPlacar, fAlbum, fPacotinho};
-    for (const void* j : janelas) EXPECT_NE(j, nullptr);
+    const std::vector<const TForm*> janelas = {fJogo, fAjudaGol, fNome, fMensagens,
+                                               fPlacar, fAlbum, fPacotinho};
+    for (const TForm* j : janelas) EXPECT_NE(j, nullptr);
     EXPECT_EQ(FatorEscala, 1400);
     EXPECT_EQ(fPrin->GolsPro, 0);
     EXPECT_EQ(fPrin->GolsContra, 0);
     EXPECT_FALSE(SomLigado);
+}
+
+// Fiação do menu: cada controle clicável, o clique do jogador e o que deve seguir. Um OnClick
+// trocado entre controles faz a linha dele falhar.
+TEST_F(Menu, FiacaoDosControles) {
+    struct Linha {
+        const char* Controle;
+        std::function<QWidget*()> Alvo;
+        bool SomAntes;
+        V JanelasModais;
+        V Sons;
+        bool Encerra;
+        bool SomDepois;
+    };
+    const std::vector<Linha> tabela = {
+        {"Image1", [] { return fPrin->Image1; }, false, {"fNome"}, {"parar"}, false, false},
+        {"Label1", [] { return fPrin->Label1; }, false, {"fNome"}, {"parar"}, false, false},
+        {"Image3", [] { return fPrin->Image3; }, false, {"fMensagens"}, {"parar"}, false, false},
+        {"Label3", [] { return fPrin->Label3; }, false, {"fMensagens"}, {"parar"}, false, false},
+        {"Image2", [] { return fPrin->Image2; }, false, {}, {"uma:apito.wav"}, true, false},
+        {"Label2", [] { return fPrin->Label2; }, false, {}, {"uma:apito.wav"}, true, false},
+        {"imSemSom", [] { return fPrin->imSemSom; }, false, {}, {"laco:estadio1.wav"}, false, true},
+        {"imComSom", [] { return fPrin->imComSom; }, true, {}, {"parar"}, false, false},
+        {"imPropaganda", [] { return fPrin->imPropaganda; }, false, {}, {}, false, false},
+    };
+    for (const auto& l : tabela) {
+        SCOPED_TRACE(l.Controle);
+        plataforma::teste::ReiniciarFormularios();
+        roteiro_.reset();
+        roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
+        ZerarEstadoCompartilhado();
+        SomLigado = l.SomAntes;
+        Abrir({99});
+        som_->Pedidos.clear();
+        Clicar(l.Alvo());
+        EXPECT_EQ(roteiro_->Mostradas, l.JanelasModais);
+        EXPECT_EQ(som_->Pedidos, l.Sons);
+        EXPECT_EQ(plataforma::TerminoPedido(), l.Encerra);
+        EXPECT_EQ(SomLigado, l.SomDepois);
+        EXPECT_TRUE(dialogos_->Caixas.empty());
+    }
+}
+
+TEST_F(Menu, JanelaDestruidaDeixaAReferenciaNula) {
+    Abrir({99});
+    ASSERT_NE(fMensagens, nullptr);
+    plataforma::DestruirForm(fMensagens);
+    EXPECT_EQ(fMensagens, nullptr);
+    ASSERT_NE(fJogo, nullptr);
+    delete static_cast<TForm*>(fJogo); // também sem passar pela plataforma
+    EXPECT_EQ(fJogo, nullptr);
+}
+
+// Com o laço de verdade: enquanto a lista está em exibição modal, cliques no menu e o pedido
+// de fechar do sistema de janelas não fazem nada; quando ela fecha, o menu volta a atender.
+// Também com duas exibições empilhadas (um diálogo sobre a lista).
+TEST_F(Menu, ExibicaoModalBloqueiaAsJanelasDeBaixo) {
+    roteiro_.reset(); // laço modal real
+    Abrir({99});
+    auto cliquesNoMenuNaoFazemNada = [this](const char* onde) {
+        SCOPED_TRACE(onde);
+        som_->Pedidos.clear();
+        Clicar(fPrin->imSemSom);
+        Clicar(fPrin->Label2);
+        Clicar(fPrin->Image2);
+        Clicar(fPrin->Label1);
+        Clicar(fPrin->Label3);
+        fPrin->windowHandle()->close(); // pedido de fechar vindo do sistema
+        EXPECT_FALSE(SomLigado);
+        EXPECT_FALSE(plataforma::TerminoPedido());
+        EXPECT_TRUE(fPrin->isVisible());
+        EXPECT_TRUE(som_->Pedidos.empty());
+    };
+    int passos = 0;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(fNome->EmModal());
+        cliquesNoMenuNaoFazemNada("lista sobre o menu");
+        // Segundo nível: o diálogo sobre a lista; nem a lista nem o menu atendem.
+        QTimer::singleShot(0, [&] {
+            ASSERT_TRUE(fMensagens->EmModal());
+            cliquesNoMenuNaoFazemNada("diálogo sobre a lista");
+            Clicar(fNome); // a lista provisória fecharia com um clique
+            EXPECT_TRUE(fNome->isVisible());
+            EXPECT_FALSE(fNome->FimPedido());
+            ++passos;
+            fMensagens->Close();
+        });
+        fMensagens->ShowModal();
+        // O diálogo fechou: a lista volta a atender, o menu ainda não.
+        cliquesNoMenuNaoFazemNada("lista de novo no topo");
+        Clicar(fNome);
+        EXPECT_TRUE(fNome->FimPedido());
+        ++passos;
+    });
+    Clicar(fPrin->Image1);
+    EXPECT_EQ(passos, 2);
+    EXPECT_FALSE(fNome->isVisible());
+    // Sem nada modal, o menu atende de novo.
+    Clicar(fPrin->imSemSom);
+    EXPECT_TRUE(SomLigado);
+    Clicar(fPrin->Label2);
+    EXPECT_TRUE(plataforma::TerminoPedido());
 }

@@ -1,0 +1,115 @@
+#include "album/legenda.h"
+
+#include "plataforma/aleatorio.h"
+#include "plataforma/caminhos.h"
+#include "plataforma/dialogos.h"
+#include "plataforma/erros.h"
+#include "plataforma/espera.h"
+#include "plataforma/registros.h"
+
+#include <QDir>
+#include <cstring>
+#include <span>
+
+TLegenda TabLegendas[kMaxLegendas];
+QString NomeArqLegenda;
+
+void CarregaLegendas() {
+    NomeArqLegenda = plataforma::CaminhoPrograma(QStringLiteral("PastaImg\\LegendasImg.Dat"));
+    std::memset(TabLegendas, 0, sizeof TabLegendas);
+    const auto r = plataforma::LerRegistros<TLegenda>(
+        NomeArqLegenda, [](qint64 i, const TLegenda& reg) {
+            if (i >= kMaxLegendas) return false; // o que passa da tabela fica de fora
+            TabLegendas[i] = reg;
+            plataforma::ProcessarMensagens();
+            return true;
+        });
+    if (!r.Aberto)
+        plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqLegenda"),
+                                     QDir::toNativeSeparators(NomeArqLegenda));
+}
+
+int SorteiaLegenda(bool SemRepetir) {
+    int naoSorteadas = 0;
+    for (int i = 0; i < kFigurinhas; ++i) {
+        plataforma::ProcessarMensagens();
+        if (TabLegendas[i].Sorteada != 1) ++naoSorteadas;
+    }
+    // Com 21 ou mais livres, sobram ao menos 20 entre 1 e kFigurinhasSorteaveis: o laço
+    // abaixo sempre termina.
+    if (naoSorteadas <= 20)
+        for (int i = 0; i < kFigurinhas; ++i) {
+            plataforma::ProcessarMensagens();
+            TabLegendas[i].Sorteada = 0;
+        }
+
+    plataforma::Randomize();
+    int d;
+    do {
+        d = plataforma::Random(kFigurinhas); // 0..kFigurinhas-1, todos com a mesma chance
+    } while (d == 0 || (SemRepetir && TabLegendas[d - 1].Sorteada == 1));
+    TabLegendas[d - 1].Sorteada = 1;
+
+    const bool gravou = plataforma::GravarRegistros<TLegenda>(
+        NomeArqLegenda, std::span<const TLegenda>(TabLegendas, kFigurinhas),
+        [](qint64) { plataforma::ProcessarMensagens(); });
+    if (!gravou) {
+        const QString caminho = QDir::toNativeSeparators(NomeArqLegenda);
+        plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqLegenda"), caminho);
+        throw plataforma::ErroES(
+            QStringLiteral("Erro de entrada e saída ao gravar o arquivo de legendas %1.")
+                .arg(caminho));
+    }
+    return d;
+}
+
+void ZerarLegendas() {
+    std::memset(TabLegendas, 0, sizeof TabLegendas);
+    NomeArqLegenda.clear();
+}
+
+QString FormatarNumero(QString Valor, std::uint8_t Tamanho, std::uint8_t Decimais, QChar Lado,
+                       QChar Preenche, QChar Separador) {
+    const bool comSeparador = Separador != u' ';
+    if (comSeparador) TrocarTexto(Valor, QStringLiteral("."), QStringLiteral(","));
+
+    // Vírgula na posição 2 ou depois separa a parte decimal.
+    const qsizetype virgula = Valor.indexOf(u',');
+    const bool temVirgula = virgula >= 1;
+
+    QString decimal;
+    if (Decimais > 0) {
+        if (temVirgula) decimal = Valor.mid(virgula + 1, Decimais);
+        while (decimal.size() < Decimais)
+            decimal += u'0';
+    }
+
+    QString inteira = (Decimais > 0 && temVirgula) ? Valor.left(virgula) : Valor;
+    const bool esquerda = Lado == u'E' || Lado == u'e';
+    const bool direita = Lado == u'D' || Lado == u'd';
+    if (inteira.size() > Tamanho && esquerda)
+        while (inteira.startsWith(Preenche))
+            inteira.remove(0, 1);
+
+    if (inteira.size() > Tamanho) {
+        inteira.truncate(Tamanho);
+    } else {
+        const qsizetype falta = qsizetype(Tamanho) - Decimais - inteira.size();
+        if (falta > 0) {
+            const QString enchimento(falta, Preenche);
+            if (esquerda)
+                inteira.prepend(enchimento);
+            else if (direita)
+                inteira.append(enchimento);
+        }
+    }
+
+    QString resultado = inteira;
+    if (comSeparador) resultado += Separador;
+    return resultado + decimal;
+}
+
+void TrocarTexto(QString& Texto, const QString& De, const QString& Para) {
+    if (De.isEmpty() || De == Para) return;
+    Texto.replace(De, Para, Qt::CaseInsensitive);
+}

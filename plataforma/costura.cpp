@@ -1,0 +1,14 @@
+#include "plataforma/costura.h"
+
+namespace plataforma {
+
+std::vector<std::function<void()>>& detalhe::Restauradores() {
+    static std::vector<std::function<void()>> v;
+    return v;
+}
+
+void RestaurarServicos() {
+    for (const auto& r : detalhe::Restauradores()) r();
+}
+
+} // namespace plataforma

@@ -1,0 +1,16 @@
+#pragma once
+// Largura da tela, que decide a escala e as fontes das janelas.
+#include "plataforma/costura.h"
+
+namespace plataforma {
+
+class Tela {
+public:
+    virtual ~Tela() = default;
+    virtual int Largura() = 0;
+};
+Costura<Tela>& CosturaTela(); // produção: a tela principal
+
+int LarguraTela();
+
+} // namespace plataforma
