@@ -28,8 +28,8 @@ instalar() {
     "$INSTALAR" "$@" >"$T/saida.txt" 2>&1 || { cat "$T/saida.txt" >&2; falha "instalar $* saiu com erro"; }
 }
 
-# Mesmos registros fora o byte de marca ($3: tamanho do registro, $4: posição da marca). Os
-# testes de janelas jogam partidas na pasta jogo/ da compilação e mudam as marcas dali.
+# Mesmos registros fora o byte de marca ($3: tamanho do registro, $4: posição da marca): quem
+# abre o jogo da pasta jogo/ da compilação muda as marcas dali, nunca os textos.
 mesmos_fora_marcas() {
     [ "$(stat -c %s "$1")" = "$(stat -c %s "$2")" ] || return 1
     ! (set +o pipefail; cmp -l "$1" "$2" | awk -v t="$3" -v m="$4" '($1 - 1) % t != m' | grep -q .)
