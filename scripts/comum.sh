@@ -1,4 +1,4 @@
-# Funções comuns de scripts/jogar e scripts/testar.
+# Funções comuns de scripts/jogar, scripts/testar e scripts/instalar.
 set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NUCLEOS="$(nproc 2>/dev/null || echo 2)"
