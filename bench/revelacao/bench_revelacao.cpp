@@ -65,6 +65,7 @@ BENCHMARK(TresBolas)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 class Relator : public benchmark::ConsoleReporter {
 public:
+    Relator() : ConsoleReporter(OO_None) {} // sem códigos de cor na saída
     std::map<std::string, double> Tempos;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) Tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
