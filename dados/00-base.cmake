@@ -2,7 +2,7 @@
 set(QUIQUETA_FONTES_SISTEMA
     /usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf
     /usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Regular.ttf
-    /usr/share/fonts/truetype/dseg/DSEG7Classic-Bold.ttf
+    /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf
     /usr/share/fonts/opentype/kaushanscript/KaushanScript-Regular.otf
     /usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf
     /usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf
@@ -11,7 +11,7 @@ set(QUIQUETA_FONTES_SISTEMA
     /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
     /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf)
 set(QUIQUETA_LICENCAS_FONTES
-    fonts-roboto-unhinted fonts-dseg fonts-kaushanscript fonts-dancingscript fonts-comfortaa
+    fonts-roboto-unhinted fonts-kaushanscript fonts-dancingscript fonts-comfortaa
     fonts-liberation2)
 set(QUIQUETA_PASTA_FONTES ${QUIQUETA_PASTA_JOGO}/fontes)
 set(_saidas_fontes)

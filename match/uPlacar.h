@@ -6,3 +6,6 @@ class TfPlacar : public TfProvisoria {
 public:
     TfPlacar() : TfProvisoria(QStringLiteral("fPlacar"), QStringLiteral("Placar final")) {}
 };
+
+// Fim da partida: mostra o placar e volta quando o jogador o fecha.
+void FimDaPartida();

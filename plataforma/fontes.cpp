@@ -9,7 +9,7 @@ namespace plataforma {
 namespace {
 constexpr FonteDoJogo kFontes[] = {
     {"Cyper SSi", "Roboto Condensed", "RobotoCondensed-Bold.ttf"},
-    {"Automatic Black SSi", "DSEG7 Classic", "DSEG7Classic-Bold.ttf"},
+    {"Automatic Black SSi", "Roboto Black", "Roboto-Black.ttf"},
     {"Eagle Lake", "Kaushan Script", "KaushanScript-Regular.otf"},
     {"AR DESTINE", "Dancing Script", "DancingScript-Bold.otf;DancingScript-Regular.otf"},
     {"Akka", "Comfortaa", "Comfortaa-Bold.ttf;Comfortaa-Regular.ttf"},

@@ -36,6 +36,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(Programa("PastaImgHelp")));
         ASSERT_TRUE(logo.save(Programa("PastaImgHelp/ImagemExp1.jpg"), "JPG"));
         CriarNoPrograma("PastaImg/LegendasImg.Dat", "");
+        CriarNoPrograma("Quest1.Dat", ""); // a janela da partida carrega o banco ao ser criada
     }
     // Cria as janelas como o programa e mostra o menu com os sorteios dados.
     void Abrir(std::vector<int> sorteios) {

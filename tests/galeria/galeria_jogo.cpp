@@ -1,0 +1,135 @@
+// Partida: a questão 1, uma opção escolhida, a revelação em cada uma das quatro cores, uma
+// opção eliminada, o placar de 3 x 2 com a torcida, 6 gols e 8 sofridos, e as frases do bônus.
+#include "galeria.h"
+
+#include "match/questoes.h"
+#include "match/uJogo.h"
+#include "plataforma/aleatorio.h"
+#include "plataforma/formulario.h"
+#include "shell/estado.h"
+#include "shell/uPrin.h"
+
+#include <QFile>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A galeria joga com os dados do jogo compilado: as marcas de questão feita e de figurinha
+// sorteada voltam como estavam no fim, para não gastar o banco de quem joga.
+struct Guardados {
+    std::vector<std::uint8_t> Feitas;
+    std::vector<TLegenda> Legendas;
+    QByteArray ArquivoLegendas;
+};
+std::unique_ptr<Guardados>& Originais() {
+    static std::unique_ptr<Guardados> g;
+    return g;
+}
+
+void GuardarOriginais() {
+    if (Originais()) return;
+    auto g = std::make_unique<Guardados>();
+    for (int i = 0; i <= QtdQuestoes; ++i) g->Feitas.push_back(TabQuestoesArq[i].JaFeita);
+    g->Legendas.assign(TabLegendas, TabLegendas + kMaxLegendas);
+    QFile f(NomeArqLegenda);
+    if (f.open(QIODevice::ReadOnly)) g->ArquivoLegendas = f.readAll();
+    Originais() = std::move(g);
+}
+
+void DevolverMarcas() {
+    const auto& g = Originais();
+    for (int i = 0; i < static_cast<int>(g->Feitas.size()) && i <= QtdQuestoes; ++i)
+        TabQuestoes[i].JaFeita = TabQuestoesArq[i].JaFeita = g->Feitas[static_cast<std::size_t>(i)];
+}
+
+// Cada estado começa numa janela nova, como cada partida do jogo.
+void Partida(const QString& nome, const std::function<void()>& roteiro) {
+    GuardarOriginais();
+    DevolverMarcas();
+    plataforma::DestruirForm(fJogo);
+    plataforma::CriarForm(fJogo);
+    plataforma::teste::RoteiroModal driver;
+    driver.Quando(QStringLiteral("fJogo"), [&](plataforma::TForm& f) {
+        roteiro();
+        f.Close();
+    });
+    fJogo->NomeJogador = nome;
+    fJogo->ShowModal();
+}
+
+void Gravar(const char* nome) { galeria::Gravar(fJogo, QString::fromLatin1(nome)); }
+
+void Responder(bool certa) {
+    fJogo->lbOp1Click(certa ? PosCerta : PosCerta % 3 + 1);
+    fJogo->imSimClick();
+}
+
+void Tiques(int n) {
+    for (int i = 0; i < n; ++i) fJogo->tmBolas->Disparar();
+}
+
+} // namespace
+
+QUIQUETA_GALERIA(jogo_questao, 30) {
+    Partida(QStringLiteral("Ana"), [] {
+        FaseBandeira = 0; // como na primeira revelação depois de abrir o jogo
+        Gravar("jogo-questao1");
+        fJogo->lbOp1Click(2);
+        Gravar("jogo-opcao-escolhida");
+        fJogo->imSimClick();
+        Tiques(1);
+        const char* const cores[] = {"jogo-revelacao-branca", "jogo-revelacao-azul",
+                                     "jogo-revelacao-amarela", "jogo-revelacao-verde"};
+        for (const char* c : cores) {
+            Tiques(1);
+            Gravar(c);
+        }
+        Tiques(20);
+        EliminaOpcao(PosCerta % 3 + 1);
+        Gravar("jogo-opcao-eliminada");
+    });
+}
+
+QUIQUETA_GALERIA(jogo_placar, 31) {
+    Partida(QStringLiteral("Ana"), [] {
+        fPrin->GolsPro = 3;
+        fPrin->GolsContra = 2;
+        plataforma::teste::RoteirizarSorteios({2});
+        MostraGols(3);
+        MostraGolsSofridos(2);
+        Gravar("jogo-placar-3x2");
+    });
+}
+
+QUIQUETA_GALERIA(jogo_goleada, 32) {
+    Partida(QStringLiteral("Maria Eduarda"), [] {
+        plataforma::teste::RoteirizarSorteios({2});
+        MostraGols(6);
+        MostraGolsSofridos(8);
+        Gravar("jogo-6-gols-8-sofridos");
+    });
+}
+
+QUIQUETA_GALERIA(jogo_bonus, 33) {
+    Partida(QStringLiteral("Ana"), [] {
+        for (int q = 1; q <= 4; ++q) {
+            Responder(true);
+            if (q < 4) Tiques(25);
+        }
+        Gravar("jogo-bonus");
+    });
+}
+
+// Fim dos estados da partida: o banco e as legendas voltam como estavam antes da galeria.
+QUIQUETA_GALERIA(jogo_devolve_dados, 39) {
+    if (!Originais()) return;
+    DevolverMarcas();
+    plataforma::DestruirForm(fJogo);
+    plataforma::CriarForm(fJogo);
+    std::memcpy(TabLegendas, Originais()->Legendas.data(), sizeof TabLegendas);
+    QFile f(NomeArqLegenda);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(Originais()->ArquivoLegendas);
+}

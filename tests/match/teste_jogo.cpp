@@ -1,0 +1,711 @@
+#include "apoio/apoio.h"
+#include "apoio_banco.h"
+#include "match/questoes.h"
+#include "match/uJogo.h"
+#include "match/uPlacar.h"
+#include "plataforma/aleatorio.h"
+#include "plataforma/espera.h"
+#include "shell/estado.h"
+#include "shell/programa.h"
+#include "shell/uPrin.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QResizeEvent>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+using plataforma::TForm;
+using V = std::vector<QString>;
+
+namespace {
+
+const QColor kLima{0, 255, 0}, kMarinho{0, 0, 128}, kCeleste{166, 202, 240}, kCinza{128, 128, 128};
+
+QByteArray FiguraPequena() {
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    QByteArray b;
+    QBuffer buf(&b);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "BMP");
+    return b;
+}
+
+void Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+void Tecla(Qt::Key k) { QTest::keyClick(fJogo, k); }
+
+// Partida de verdade: as janelas criadas como na abertura do jogo, um banco pequeno, as
+// figurinhas e as legendas numa pasta temporária.
+class Partida : public apoio::AmbienteBanco {
+protected:
+    void SetUp() override {
+        AmbienteBanco::SetUp();
+        ZerarEstadoPartida();
+        banco_ = apoio::BancoDe(10);
+        CriarNoPrograma("PastaImg/LegendasImg.Dat", "");
+        const QByteArray bmp = FiguraPequena();
+        for (int d = 1; d <= 138; ++d)
+            CriarNoPrograma(QStringLiteral("PastaImg/imagem%1.bmp").arg(d, 5, 10, QLatin1Char('0')),
+                            bmp);
+    }
+    void TearDown() override {
+        plataforma::teste::ReiniciarFormularios();
+        AmbienteBanco::TearDown();
+        ZerarEstadoPartida();
+    }
+    // Grava o banco e cria as janelas como a abertura do jogo.
+    void Abrir() {
+        CriarNoPrograma("Quest1.Dat", banco_);
+        IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
+        SemRelogioReal();
+    }
+    // O temporizador real não dispara no meio de um teste: a revelação anda por Disparar.
+    static void SemRelogioReal() { fJogo->tmBolas->SetInterval(24 * 3600 * 1000); }
+    // Mostra a partida (como a lista de jogadores faz) e roda o roteiro dentro dela.
+    void Jogar(std::function<void()> roteiro) {
+        if (!roteiroAtual_) roteiro_->Quando("fJogo", [this](TForm&) { roteiroAtual_(); });
+        roteiroAtual_ = std::move(roteiro);
+        fJogo->NomeJogador = "Ana";
+        fJogo->ShowModal();
+    }
+    std::function<void()> roteiroAtual_;
+    static int Errada() { return PosCerta % 3 + 1; }
+    static void Responder(bool certa) {
+        Clicar(fJogo->Letra(certa ? PosCerta : Errada()));
+        Clicar(fJogo->imSim);
+    }
+    static void Revelacao() {
+        for (int i = 0; i < 25; ++i) fJogo->tmBolas->Disparar();
+    }
+    static bool Visivel(QWidget* w) { return w->isVisibleTo(fJogo); }
+    static std::set<QString> Opcoes() {
+        return {fJogo->lbOp1->Caption(), fJogo->lbOp2->Caption(), fJogo->lbOp3->Caption()};
+    }
+    static std::set<QString> OpcoesDe(int q) {
+        return {TabQuestoes[q].OpCerta.Texto(), TabQuestoes[q].OpErrada1.Texto(),
+                TabQuestoes[q].OpErrada2.Texto()};
+    }
+    std::vector<int> Feitas() const {
+        std::vector<int> f;
+        const QByteArray b = apoio::LerArquivo(Programa("Quest1.Dat"));
+        for (int i = 0; i < b.size() / R; ++i)
+            if (b[i * R + 572] == 1) f.push_back(i + 1);
+        return f;
+    }
+    QByteArray banco_;
+};
+
+TEST_F(Partida, InicioComESemSom) {
+    for (bool som : {false, true}) {
+        SCOPED_TRACE(som);
+        Abrir();
+        SomLigado = som;
+        som_->Pedidos.clear();
+        Jogar([&] {
+            EXPECT_EQ(fJogo->lbJogador->Caption(), "Jogador: Ana");
+            EXPECT_EQ(fJogo->lbJogador->x(), fJogo->imBolaPt1->x());
+            EXPECT_GE(fJogo->Imagem->Tag, 1);
+            EXPECT_LE(fJogo->Imagem->Tag, 138);
+            EXPECT_FALSE(fJogo->Imagem->Vazia());
+            ASSERT_GE(QuestaoAtual, 1);
+            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
+            EXPECT_EQ(Opcoes(), OpcoesDe(QuestaoAtual));
+            EXPECT_EQ(fJogo->TextoOpcao(PosCerta)->Caption(), TabQuestoes[QuestaoAtual].OpCerta.Texto());
+            EXPECT_EQ(fJogo->lbNumQuestao->Caption(), "1");
+            EXPECT_EQ(Visivel(fJogo->imComSom), som);
+            EXPECT_EQ(Visivel(fJogo->imSemSom), !som);
+            EXPECT_FALSE(Visivel(fJogo->imSim));
+            EXPECT_FALSE(Visivel(fJogo->lbBonus));
+            EXPECT_FALSE(AjudaUsada);
+        });
+        EXPECT_EQ(som_->Pedidos, som ? V{"laco:Estadio2.wav"} : V{"parar"});
+        EXPECT_EQ(QtdQuestoesSorteaveis(), 9);
+        EXPECT_TRUE(dialogos_->Caixas.empty());
+        plataforma::teste::ReiniciarFormularios();
+    }
+}
+
+// Cada controle clicável, o clique e o que segue.
+TEST_F(Partida, FiacaoDosCliques) {
+    Abrir();
+    Jogar([&] {
+        for (QWidget* w : {static_cast<QWidget*>(fJogo->lbOpB), static_cast<QWidget*>(fJogo->lbOp2)}) {
+            Clicar(w); // a letra e o texto escolhem do mesmo jeito
+            EXPECT_EQ(OpcaoEscolhida, 2);
+            EXPECT_EQ(fJogo->p2->Color, kMarinho);
+            EXPECT_EQ(fJogo->lbOp2->CorFonte, QColor(Qt::white));
+            EXPECT_EQ(fJogo->lbOpB->CorFonte, QColor(Qt::white));
+            EXPECT_EQ(fJogo->p2->BevelOuter, plataforma::Chanfro::Alto);
+            EXPECT_EQ(fJogo->p2->BevelWidth, 2);
+            EXPECT_TRUE(Visivel(fJogo->imSim) && Visivel(fJogo->imNao));
+            Clicar(fJogo->lbOpA); // painéis desabilitados: nada muda
+            EXPECT_EQ(OpcaoEscolhida, 2);
+            EXPECT_EQ(fJogo->p1->Color, kLima);
+            Clicar(fJogo->imNao);
+            EXPECT_EQ(OpcaoEscolhida, 0);
+            EXPECT_EQ(fJogo->p2->Color, kLima);
+            EXPECT_EQ(fJogo->lbOp2->CorFonte, kMarinho);
+            EXPECT_EQ(fJogo->p2->BevelOuter, plataforma::Chanfro::Baixo);
+            EXPECT_EQ(fJogo->p2->BevelWidth, 1);
+            EXPECT_FALSE(Visivel(fJogo->imSim) || Visivel(fJogo->imNao));
+            EXPECT_TRUE(fJogo->p1->isEnabled() && fJogo->p2->isEnabled() && fJogo->p3->isEnabled());
+        }
+        som_->Pedidos.clear();
+        Clicar(fJogo->imSemSom);
+        EXPECT_TRUE(SomLigado);
+        EXPECT_TRUE(Visivel(fJogo->imComSom));
+        Clicar(fJogo->imComSom);
+        EXPECT_FALSE(SomLigado);
+        EXPECT_TRUE(Visivel(fJogo->imSemSom));
+        EXPECT_EQ(som_->Pedidos, (V{"laco:estadio2.wav", "parar"}));
+
+        // As ajudas ainda não fazem nada.
+        const int questao = QuestaoAtual, pos = PosCerta;
+        Clicar(fJogo->bbAuxilio);
+        Clicar(fJogo->bbSubst);
+        EXPECT_EQ(QuestaoAtual, questao);
+        EXPECT_EQ(PosCerta, pos);
+        EXPECT_FALSE(AjudaUsada);
+
+        Responder(true);
+        EXPECT_TRUE(fJogo->tmBolas->Enabled());
+        EXPECT_TRUE(Visivel(fJogo->dbtComplemento));
+        EXPECT_EQ(fJogo->dbtComplemento->Caption(), TabQuestoes[questao].Complemento.Texto());
+        Clicar(fJogo->Letra(1)); // durante a revelação as opções não respondem
+        EXPECT_EQ(OpcaoEscolhida, pos);
+        EXPECT_FALSE(Visivel(fJogo->imSim));
+    });
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+}
+
+TEST_F(Partida, TecladoPassaPelasMesmasRegras) {
+    const std::vector<std::pair<Qt::Key, int>> teclas = {
+        {Qt::Key_1, 1}, {Qt::Key_2, 2}, {Qt::Key_3, 3}, {Qt::Key_A, 1}, {Qt::Key_B, 2}, {Qt::Key_C, 3}};
+    Abrir();
+    Jogar([&] {
+        for (auto [tecla, k] : teclas) {
+            Tecla(tecla);
+            EXPECT_EQ(OpcaoEscolhida, k) << tecla;
+            EXPECT_EQ(fJogo->Painel(k)->Color, kMarinho);
+            Tecla(Qt::Key_1); // escolhida: as outras teclas de opção não mudam nada
+            EXPECT_EQ(OpcaoEscolhida, k);
+            Tecla(k % 2 ? Qt::Key_Escape : Qt::Key_Backspace);
+            EXPECT_EQ(OpcaoEscolhida, 0);
+            EXPECT_EQ(fJogo->Painel(k)->Color, kLima);
+        }
+        Tecla(Qt::Key_Escape); // nada escolhido: nada acontece
+        Tecla(Qt::Key_Return); // sem escolha, Enter não confirma
+        EXPECT_FALSE(fJogo->tmBolas->Enabled());
+        EXPECT_EQ(fPrin->GolsPro + fPrin->GolsContra, 0);
+
+        EliminaOpcao(Errada());
+        Tecla(static_cast<Qt::Key>(Qt::Key_1 + Errada() - 1));
+        EXPECT_EQ(OpcaoEscolhida, 0);
+        ASSERT_EQ(dialogos_->Caixas.size(), 1u);
+        EXPECT_EQ(dialogos_->Caixas[0].Texto, "Não escolha a opção que já foi eliminada");
+
+        Tecla(static_cast<Qt::Key>(Qt::Key_1 + PosCerta - 1));
+        Tecla(Qt::Key_Enter);
+        EXPECT_EQ(fPrin->GolsPro, 1);
+        EXPECT_TRUE(fJogo->tmBolas->Enabled());
+        Tecla(Qt::Key_2); // revelação: nada responde
+        Tecla(Qt::Key_Escape);
+        EXPECT_EQ(OpcaoEscolhida, PosCerta);
+        EXPECT_TRUE(fJogo->tmBolas->Enabled());
+    });
+}
+
+TEST_F(Partida, OpcaoEliminadaTemAparenciaPropriaERecusaOClique) {
+    Abrir();
+    Jogar([&] {
+        EliminaOpcao(2);
+        EXPECT_EQ(OpcaoEliminada, 2);
+        EXPECT_EQ(fJogo->p2->Color, kCeleste);
+        for (auto* lb : {fJogo->lbOp2, fJogo->lbOpB}) {
+            EXPECT_EQ(lb->CorFonte, kCinza);
+            EXPECT_TRUE(lb->font().strikeOut());
+        }
+        Clicar(fJogo->lbOp2);
+        EXPECT_EQ(OpcaoEscolhida, 0);
+        EXPECT_FALSE(Visivel(fJogo->imSim));
+        Clicar(fJogo->lbOpA); // a escolhida fica branca; a eliminada segue cinza
+        EXPECT_EQ(fJogo->lbOpA->CorFonte, QColor(Qt::white));
+        EXPECT_EQ(fJogo->lbOpB->CorFonte, kCinza);
+        Clicar(fJogo->imNao);
+        LimpaOpcoes();
+        EXPECT_EQ(OpcaoEliminada, 0);
+        EXPECT_EQ(fJogo->p2->Color, kLima);
+        EXPECT_FALSE(fJogo->lbOp2->font().strikeOut());
+        EXPECT_EQ(fJogo->lbOp2->CorFonte, kMarinho);
+    });
+    EXPECT_EQ(dialogos_->Caixas.size(), 1u);
+    EXPECT_EQ(dialogos_->Caixas[0].Texto, "Não escolha a opção que já foi eliminada");
+}
+
+TEST_F(Partida, NomesAcessiveisDaPerguntaEDasOpcoes) {
+    Abrir();
+    Jogar([&] {
+        EXPECT_EQ(fJogo->lbPergunta->accessibleName(),
+                  "Pergunta: " + TabQuestoes[QuestaoAtual].Pergunta.Texto());
+        for (int k = 1; k <= 3; ++k) {
+            const QString nome = QStringLiteral("Opção %1: %2")
+                                     .arg(QChar('A' + k - 1))
+                                     .arg(fJogo->TextoOpcao(k)->Caption());
+            EXPECT_EQ(fJogo->Painel(k)->accessibleName(), nome);
+            EXPECT_EQ(fJogo->TextoOpcao(k)->accessibleName(), nome);
+        }
+        EXPECT_EQ(fJogo->bbAuxilio->accessibleName(), "Auxílio Técnico");
+        EXPECT_EQ(fJogo->imSair->accessibleName(), "Fim de Jogo");
+        EXPECT_EQ(fJogo->imSair->toolTip(), "Fim de Jogo");
+        EXPECT_EQ(fJogo->imSair->cursor().shape(), Qt::ForbiddenCursor);
+        EXPECT_FALSE(fJogo->imSim->accessibleName().isEmpty());
+        EXPECT_FALSE(fJogo->imNao->accessibleName().isEmpty());
+        Clicar(fJogo->lbOpC);
+        EXPECT_EQ(fJogo->p3->accessibleDescription(), "escolhida");
+    });
+}
+
+TEST_F(Partida, PosicoesDasOpcoesNaoDependemDoArquivo) {
+    Abrir();
+    QuestaoAtual = 1;
+    const TRegQuestao& q = TabQuestoes[1];
+    std::array<int, 4> certa{};
+    std::map<std::pair<int, int>, int> errada1; // (posição da certa, posição da errada 1)
+    const int n = 3000;
+    for (int i = 0; i < n; ++i) {
+        const int pos = MostraOpcoes();
+        ASSERT_EQ(fJogo->TextoOpcao(pos)->Caption(), q.OpCerta.Texto());
+        ++certa[pos];
+        for (int k = 1; k <= 3; ++k)
+            if (fJogo->TextoOpcao(k)->Caption() == q.OpErrada1.Texto()) ++errada1[{pos, k}];
+        ASSERT_EQ(Opcoes(), OpcoesDe(1));
+    }
+    for (int k = 1; k <= 3; ++k) EXPECT_NEAR(certa[k], n / 3, 150) << k;
+    for (int c = 1; c <= 3; ++c)
+        for (int k = 1; k <= 3; ++k)
+            if (k != c) {
+                const int vezes = errada1[{c, k}];
+                EXPECT_NEAR(vezes, certa[c] / 2, 110) << c << "," << k;
+            }
+}
+
+TEST_F(Partida, BancoComUmaSoQuestaoSorteiaAQuestaoEAMarca) {
+    for (int i = 1; i <= 10; ++i)
+        if (i != 7) apoio::Registro(banco_, i).JaFeita = 1;
+    Abrir();
+    ASSERT_TRUE(SorteiaQuestao());
+    EXPECT_EQ(QuestaoAtual, 7);
+    EXPECT_EQ(TabQuestoes[7].JaFeita, 1);
+    EXPECT_EQ(TabQuestoesArq[7].JaFeita, 1);
+    EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[7].Pergunta.Texto());
+    EXPECT_FALSE(SorteiaQuestao()); // nada mais a sortear: nada muda
+    EXPECT_EQ(QuestaoAtual, 7);
+}
+
+TEST_F(Partida, AcertoSemSomNaoTocaECresceUmaBola) {
+    Abrir();
+    Jogar([&] {
+        som_->Pedidos.clear();
+        plataforma::teste::ZerarRelogio();
+        Responder(true);
+        EXPECT_TRUE(som_->Pedidos.empty());
+        EXPECT_EQ(fPrin->GolsPro, 1);
+        EXPECT_EQ(fPrin->GolsContra, 0);
+        EXPECT_TRUE(Visivel(fJogo->imBolaPt1));
+        EXPECT_FALSE(Visivel(fJogo->imBolaPt2));
+        EXPECT_EQ(plataforma::teste::EsperasFeitas(), std::vector<int>(6, 100));
+    });
+}
+
+TEST_F(Partida, SomDoErroPeloSorteio) {
+    const std::vector<std::pair<int, V>> casos = {
+        {0, {}}, {1, {"uma:errada1.wav"}}, {5, {"uma:errada1.wav"}}, {6, {"uma:errada2.wav"}},
+        {9, {"uma:errada2.wav"}}};
+    for (const auto& [r, sons] : casos) {
+        SCOPED_TRACE(r);
+        Abrir();
+        SomLigado = true;
+        Jogar([&, r = r] {
+            som_->Pedidos.clear();
+            plataforma::teste::RoteirizarSorteios({r});
+            Responder(false);
+            EXPECT_EQ(fPrin->GolsContra, 1);
+            EXPECT_TRUE(Visivel(fJogo->imBolaPerd1));
+        });
+        EXPECT_EQ(som_->Pedidos, sons);
+        plataforma::teste::ReiniciarFormularios();
+    }
+}
+
+TEST_F(Partida, BonusNaQuartaQuestao) {
+    const QString semGol = " Você ganhou uma figurinha bônus por não ter tomado nenhum gol.";
+    const QString semAjuda = " Você ganhou uma figurinha bônus por não ter usado ajuda.";
+    struct Caso {
+        std::array<bool, 4> Respostas;
+        bool Ajuda;
+        int Figurinhas;
+        QString Bonus;
+    };
+    const std::vector<Caso> casos = {
+        {{true, true, true, true}, false, 5, semGol + semAjuda},
+        {{true, true, true, true}, true, 4, semGol},
+        {{true, false, true, true}, false, 4, semAjuda},
+        {{true, false, true, false}, false, 1, ""},
+        {{false, false, true, false}, false, 9, ""}, // perdeu: figurinhas ganhas não mudam
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Figurinhas);
+        Abrir();
+        FigurinhasGanhas = 9;
+        Jogar([&] {
+            for (int q = 0; q < 4; ++q) {
+                if (q == 3) {
+                    AjudaUsada = c.Ajuda; // as ajudas marcam isto quando usadas
+                    EXPECT_FALSE(Visivel(fJogo->lbBonus));
+                }
+                Responder(c.Respostas[static_cast<std::size_t>(q)]);
+                if (q < 3) Revelacao();
+            }
+            EXPECT_EQ(FigurinhasGanhas, c.Figurinhas);
+            EXPECT_EQ(fJogo->lbBonus->Caption(), c.Bonus);
+            EXPECT_TRUE(Visivel(fJogo->lbBonus));
+            EXPECT_LE(fJogo->lbBonus->x() + fJogo->lbBonus->width(), fJogo->imSair->x());
+        });
+        plataforma::teste::ReiniciarFormularios();
+    }
+}
+
+TEST_F(Partida, RevelacaoPiscaAsQuatroCoresEmVinteECincoTiques) {
+    Abrir();
+    Jogar([&] {
+        const int k = PosCerta;
+        Responder(true);
+        auto visivel = [&] {
+            int qual = 0, quantos = 0;
+            for (int f = 1; f <= 4; ++f)
+                if (Visivel(fJogo->Marcador(k, f))) qual = f, ++quantos;
+            for (int j = 1; j <= 3; ++j)
+                for (int f = 1; f <= 4; ++f)
+                    if (j != k) {
+                        EXPECT_FALSE(Visivel(fJogo->Marcador(j, f)));
+                    }
+            EXPECT_LE(quantos, 1);
+            return qual;
+        };
+        std::vector<int> cores;
+        for (int t = 1; t <= 24; ++t) {
+            fJogo->tmBolas->Disparar();
+            cores.push_back(visivel());
+        }
+        std::vector<int> esperadas = {0};
+        for (int t = 2; t <= 24; ++t) esperadas.push_back((t - 2) % 4 + 1);
+        EXPECT_EQ(cores, esperadas);
+        EXPECT_TRUE(fJogo->tmBolas->Enabled());
+        fJogo->tmBolas->Disparar(); // o 25º encerra
+        EXPECT_FALSE(fJogo->tmBolas->Enabled());
+        EXPECT_EQ(visivel(), 0);
+        EXPECT_FALSE(Visivel(fJogo->dbtComplemento));
+        EXPECT_EQ(fJogo->Painel(k)->BevelOuter, plataforma::Chanfro::Baixo);
+        // A fase não volta a zero: a próxima revelação já começa na bola branca.
+        Responder(false);
+        const int k2 = PosCerta;
+        fJogo->tmBolas->Disparar();
+        EXPECT_TRUE(Visivel(fJogo->Marcador(k2, 1)));
+    });
+}
+
+TEST_F(Partida, TresRevelacoesTrazemQuestoesNovasEAQuartaEncerra) {
+    Abrir();
+    fPrin->GolsPro = 9; // a criação da janela zera o placar
+    fPrin->GolsContra = 9;
+    plataforma::DestruirForm(fJogo);
+    plataforma::CriarForm(fJogo);
+    SemRelogioReal();
+    EXPECT_EQ(fPrin->GolsPro, 0);
+    EXPECT_EQ(fPrin->GolsContra, 0);
+    bool placarComJanela = false;
+    roteiro_->Quando("fPlacar", [&](TForm& f) {
+        placarComJanela = fJogo->isVisible() && fPrin->GolsPro == 3 && fPrin->GolsContra == 1;
+        f.Close();
+    });
+    Jogar([&] {
+        std::set<int> vistas = {QuestaoAtual};
+        for (int q = 2; q <= 4; ++q) {
+            Responder(q != 3);
+            Revelacao();
+            EXPECT_EQ(fJogo->lbNumQuestao->Caption(), QString::number(q));
+            EXPECT_EQ(NumQuestao, q);
+            EXPECT_EQ(OpcaoEscolhida, 0);
+            EXPECT_TRUE(vistas.insert(QuestaoAtual).second);
+            EXPECT_EQ(Opcoes(), OpcoesDe(QuestaoAtual));
+            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
+            EXPECT_FALSE(fJogo->FimPedido());
+        }
+        Responder(true);
+        EXPECT_TRUE(FimDeJogo);
+        Revelacao();
+        EXPECT_TRUE(fJogo->FimPedido());
+        EXPECT_FALSE(FimDeJogo);
+        EXPECT_EQ(QuestoesPorJogo, 4);
+    });
+    EXPECT_TRUE(placarComJanela);
+    EXPECT_EQ(roteiro_->Mostradas, (V{"fJogo", "fPlacar"}));
+    EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+    EXPECT_EQ(fPrin->GolsPro, 0);
+}
+
+TEST_F(Partida, SairComNaoDeixaTudoComoEstava) {
+    Abrir();
+    Jogar([&] {
+        Clicar(fJogo->lbOp2);
+        const QRect lugar = fJogo->geometry();
+        const int questao = QuestaoAtual;
+        som_->Pedidos.clear();
+        plataforma::teste::ZerarRelogio();
+        dialogos_->Respostas = {false};
+        Clicar(fJogo->imSair);
+        EXPECT_EQ(som_->Pedidos, V{"uma:apito.wav"});
+        ASSERT_EQ(dialogos_->Caixas.size(), 1u);
+        EXPECT_EQ(dialogos_->Caixas[0].Tipo, "confirmar");
+        EXPECT_EQ(dialogos_->Caixas[0].Texto, "Deseja mesmo sair deste jogo?");
+        EXPECT_EQ(fJogo->geometry(), lugar);
+        EXPECT_EQ(QuestaoAtual, questao);
+        EXPECT_EQ(OpcaoEscolhida, 2);
+        EXPECT_TRUE(Visivel(fJogo->imSim));
+        EXPECT_FALSE(fJogo->FimPedido());
+        EXPECT_TRUE(plataforma::teste::EsperasFeitas().empty());
+        // Durante a revelação o Não também a deixa seguir.
+        Clicar(fJogo->imSim);
+        dialogos_->Respostas = {false};
+        Clicar(fJogo->imSair);
+        EXPECT_TRUE(fJogo->tmBolas->Enabled());
+    });
+}
+
+TEST_F(Partida, SairComSimBalancaDescendoEFechaSemPlacar) {
+    Abrir();
+    Jogar([&] {
+        Clicar(fJogo->lbOp1);
+        Clicar(fJogo->imSim); // sai no meio da revelação
+        const int topo = fJogo->y();
+        const int altura = fJogo->height();
+        som_->Pedidos.clear();
+        plataforma::teste::ZerarRelogio();
+        plataforma::teste::RoteirizarSorteios({4, 8}); // dy 7, dx 14
+        dialogos_->Respostas = {true};
+        std::vector<QPoint> posicoes;
+        int esquerda = fJogo->x();
+        struct Filtro : QObject {
+            std::vector<QPoint>* p;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Move) p->push_back(static_cast<QWidget*>(o)->pos());
+                return false;
+            }
+        } filtro;
+        filtro.p = &posicoes;
+        fJogo->installEventFilter(&filtro);
+        Clicar(fJogo->imSair);
+        fJogo->removeEventFilter(&filtro);
+        EXPECT_EQ(som_->Pedidos, (V{"uma:apito.wav", "uma:Saida.wav"}));
+        EXPECT_EQ(plataforma::teste::EsperasFeitas(), std::vector<int>(altura / 4, 20));
+        EXPECT_TRUE(fJogo->FimPedido());
+        EXPECT_FALSE(fJogo->tmBolas->Enabled());
+        EXPECT_EQ(fJogo->y(), topo);
+        ASSERT_GE(posicoes.size(), 10u);
+        for (std::size_t i = 0; i + 1 < static_cast<std::size_t>(altura / 4); ++i) {
+            EXPECT_EQ(posicoes[i].y(), topo + 7 * int(i + 1));
+            EXPECT_LE(std::abs(posicoes[i].x() - esquerda), 50 + 14);
+        }
+    });
+    EXPECT_EQ(roteiro_->Mostradas, V{"fJogo"});
+}
+
+TEST_F(Partida, CresceBolaDe5A50EVoltaAoTamanho) {
+    Abrir();
+    Jogar([&] {
+        std::vector<int> lados;
+        struct Filtro : QObject {
+            std::vector<int>* l;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Resize) {
+                    const QSize s = static_cast<QResizeEvent*>(e)->size();
+                    EXPECT_EQ(s.width(), s.height());
+                    l->push_back(s.width());
+                }
+                return false;
+            }
+        } filtro;
+        filtro.l = &lados;
+        auto* bola = fJogo->imBolaPerd3;
+        const QRect antes = bola->geometry();
+        bola->installEventFilter(&filtro);
+        plataforma::teste::ZerarRelogio();
+        CresceBola(bola);
+        bola->removeEventFilter(&filtro);
+        EXPECT_EQ(lados, (std::vector<int>{5, 8, 14, 23, 35, 50, antes.width()}));
+        EXPECT_EQ(bola->geometry(), antes);
+        EXPECT_TRUE(Visivel(bola));
+        EXPECT_EQ(plataforma::teste::EsperasFeitas(), std::vector<int>(6, 100));
+    });
+}
+
+TEST_F(Partida, GolsComATorcida) {
+    struct Caso {
+        int n, r;
+        QString legenda;
+        int bolas;
+    };
+    const std::vector<Caso> casos = {
+        {1, 0, "Jogador: Ana", 1},   {1, 1, "Parabéns Ana", 1},   {1, 2, "Muito bem Ana", 1},
+        {2, 2, "Graaaaaande Ana", 2}, {3, 2, "Mais um gol Ana", 3}, {4, 2, "Gooooooolll, do Ana", 4},
+        {5, 2, "Goleada Ana", 5},     {6, 2, "Goooooolll Ana", 6},  {7, 2, "Jogador: Ana", 0},
+        {0, 2, "Jogador: Ana", 0}};
+    Abrir();
+    Jogar([&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.n * 10 + c.r);
+            fJogo->lbJogador->SetCaption("Jogador: Ana");
+            fJogo->PosicionarJogador(fJogo->imBolaPt1->x());
+            for (int i = 1; i <= 6; ++i) fJogo->BolaPro(i)->show();
+            plataforma::teste::ZerarRelogio();
+            plataforma::teste::RoteirizarSorteios({c.r, 99});
+            MostraGols(c.n);
+            EXPECT_EQ(fJogo->lbJogador->Caption(), c.legenda);
+            EXPECT_TRUE(Visivel(fJogo->lbJogador));
+            for (int i = 1; i <= 6; ++i) EXPECT_EQ(Visivel(fJogo->BolaPro(i)), i <= c.bolas) << i;
+            EXPECT_EQ(plataforma::teste::TempoVirtual(), 600 * c.bolas);
+            int x = fJogo->imBolaPt1->x();
+            if (c.n >= 1 && c.n <= 5) x = fJogo->BolaPro(c.n + 1)->x();
+            if (c.n == 6) x = fJogo->imBolaPt6->x() + fJogo->imBolaPt6->width() + 5;
+            EXPECT_EQ(fJogo->lbJogador->x(), x);
+            // O sorteio só acontece quando há bolas: o 99 fica para o próximo.
+            EXPECT_EQ(plataforma::Random(100), c.bolas ? 99 : c.r);
+        }
+        // Nome comprido: a torcida não invade as bolinhas dos gols sofridos.
+        fJogo->NomeJogador = QString(40, 'M');
+        plataforma::teste::RoteirizarSorteios({2});
+        MostraGols(6);
+        EXPECT_LE(fJogo->lbJogador->x() + fJogo->lbJogador->width(), fJogo->imBolaPerd8->x());
+    });
+}
+
+TEST_F(Partida, GolsSofridosDeZeroANove) {
+    Abrir();
+    Jogar([&] {
+        for (int n : {8, 3, 9, 0}) {
+            SCOPED_TRACE(n);
+            for (int i = 1; i <= 8; ++i) fJogo->BolaContra(i)->show();
+            plataforma::teste::ZerarRelogio();
+            MostraGolsSofridos(n);
+            const int vistas = n <= 8 ? n : 0;
+            for (int i = 1; i <= 8; ++i) EXPECT_EQ(Visivel(fJogo->BolaContra(i)), i <= vistas) << i;
+            EXPECT_EQ(plataforma::teste::TempoVirtual(), 600 * vistas);
+        }
+        // Da direita para a esquerda.
+        EXPECT_GT(fJogo->imBolaPerd1->x(), fJogo->imBolaPerd8->x());
+    });
+}
+
+TEST_F(Partida, JanelaDestruidaGravaExatamenteAsQuestoesSorteadas) {
+    Abrir();
+    std::vector<int> sorteadas;
+    dialogos_->Respostas = {true};
+    Jogar([&] {
+        sorteadas.push_back(QuestaoAtual);
+        Responder(true);
+        Revelacao();
+        sorteadas.push_back(QuestaoAtual);
+        // A substituição sorteia por cima da questão na tela; as duas contam como feitas.
+        ASSERT_TRUE(SorteiaQuestao());
+        PosCerta = MostraOpcoes();
+        sorteadas.push_back(QuestaoAtual);
+        Clicar(fJogo->imSair); // sai com a questão na tela
+    });
+    EXPECT_EQ(Feitas(), std::vector<int>{}); // nada gravado antes da destruição
+    fJogo->Release();
+    EXPECT_EQ(fJogo, nullptr);
+    std::sort(sorteadas.begin(), sorteadas.end());
+    EXPECT_EQ(Feitas(), sorteadas);
+    // Só o byte da marca muda em cada uma.
+    QByteArray esperado = banco_;
+    for (int q : sorteadas) apoio::Registro(esperado, q).JaFeita = 1;
+    EXPECT_EQ(apoio::LerArquivo(Programa("Quest1.Dat")), esperado);
+}
+
+TEST_F(Partida, SemQuatroQuestoesAPartidaNaoComeca) {
+    struct Caso {
+        int feitas; // marcadas no arquivo, de 10
+        QString trecho;
+    };
+    for (const Caso& c : {Caso{7, "restam só 3 questões ainda não feitas"},
+                          Caso{9, "resta só 1 questão"}, Caso{10, "todas as questões já foram feitas"}, Caso{-1, "vazio"}}) {
+        SCOPED_TRACE(c.feitas);
+        banco_ = c.feitas < 0 ? QByteArray() : apoio::BancoDe(10);
+        for (int i = 1; i <= c.feitas; ++i) apoio::Registro(banco_, i).JaFeita = 1;
+        Abrir();
+        CriarNoPrograma("PastaImg/LegendasImg.Dat", "x");
+        som_->Pedidos.clear();
+        dialogos_->Caixas.clear();
+        Jogar([] { ADD_FAILURE() << "a partida não devia começar"; });
+        ASSERT_EQ(dialogos_->Caixas.size(), 1u);
+        EXPECT_EQ(dialogos_->Caixas[0].Tipo, "mensagem");
+        EXPECT_TRUE(dialogos_->Caixas[0].Texto.contains(c.trecho)) << dialogos_->Caixas[0].Texto.toStdString();
+        if (c.feitas >= 0) {
+            EXPECT_TRUE(dialogos_->Caixas[0].Texto.contains("bancoquest limpar Quest1.Dat"));
+        }
+        EXPECT_FALSE(fJogo->isVisible());
+        EXPECT_TRUE(roteiro_->Mostradas.empty());
+        EXPECT_TRUE(fJogo->Imagem->Vazia()); // nenhuma figurinha gasta
+        EXPECT_EQ(apoio::LerArquivo(Programa("PastaImg/LegendasImg.Dat")), "x");
+        EXPECT_TRUE(som_->Pedidos.empty());
+        EXPECT_EQ(fJogo->lbPergunta->Caption(), "");
+        plataforma::teste::ReiniciarFormularios();
+    }
+}
+
+TEST_F(Partida, SemProximaQuestaoAPartidaAcabaNaRevelacao) {
+    banco_ = apoio::BancoDe(4);
+    Abrir();
+    Jogar([&] {
+        ASSERT_TRUE(SorteiaQuestao()); // uma substituição gasta uma questão a mais
+        PosCerta = MostraOpcoes();
+        Responder(true);
+        Revelacao();
+        Responder(true);
+        Revelacao();
+        EXPECT_EQ(NumQuestao, 3);
+        EXPECT_EQ(QtdQuestoesSorteaveis(), 0);
+        const QString ultima = fJogo->lbPergunta->Caption();
+        Responder(false);
+        EXPECT_FALSE(FimDeJogo);
+        Revelacao();
+        EXPECT_TRUE(fJogo->FimPedido());
+        EXPECT_EQ(NumQuestao, 3);
+        EXPECT_EQ(fJogo->lbNumQuestao->Caption(), "3");
+        EXPECT_EQ(fJogo->lbPergunta->Caption(), ultima); // nenhuma questão de fora do banco
+        EXPECT_FALSE(fJogo->tmBolas->Enabled());
+    });
+    EXPECT_EQ(roteiro_->Mostradas, (V{"fJogo", "fPlacar"}));
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+}
+
+TEST_F(Partida, FiguraQueNaoAbreNaoImpedeAPartida) {
+    QFile::remove(Programa("PastaImg/imagem00001.bmp"));
+    for (int d = 2; d <= 138; ++d)
+        QFile::remove(Programa(QStringLiteral("PastaImg/imagem%1.bmp").arg(d, 5, 10, QLatin1Char('0'))));
+    Abrir();
+    Jogar([&] {
+        EXPECT_GE(QuestaoAtual, 1);
+        EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
+    });
+    ASSERT_EQ(dialogos_->Erros().size(), 1u);
+    EXPECT_TRUE(dialogos_->Erros()[0].contains("imagem"));
+}
+
+} // namespace
