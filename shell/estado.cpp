@@ -78,4 +78,5 @@ void ZerarEstadoCompartilhado() {
     NomeArqLegenda.clear();
     FigurinhasGanhas = 0;
     LinkPropaganda.clear();
+    ZerarJogadores();
 }
