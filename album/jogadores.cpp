@@ -28,13 +28,14 @@ bool gPendente = false;
 
 std::size_t PosicaoNoAlbum(int n) {
     if (n < 1 || n > kFigurinhasAlbum)
-        throw plataforma::Erro(QStringLiteral("Figurinha %1 fora do álbum (1 a %2).")
-                                   .arg(n)
-                                   .arg(kFigurinhasAlbum));
+        throw plataforma::Erro(
+            QStringLiteral("Figurinha %1 fora do álbum (1 a %2).").arg(n).arg(kFigurinhasAlbum));
     return DeslocamentoFigurinha(n) - offsetof(TJogador, Album);
 }
 
-QString CaminhoMostrado() { return QDir::toNativeSeparators(QFileInfo(CaminhoJogadores()).absoluteFilePath()); }
+QString CaminhoMostrado() {
+    return QDir::toNativeSeparators(QFileInfo(CaminhoJogadores()).absoluteFilePath());
+}
 
 // JogadorAtual como o último registro "do arquivo" que está na memória.
 void UltimoComoAtual() {
@@ -50,10 +51,16 @@ void UltimoComoAtual() {
 
 } // namespace
 
-std::uint8_t& TJogador::Figurinhas(int n) { return Album[PosicaoNoAlbum(n)]; }
-std::uint8_t TJogador::Figurinhas(int n) const { return Album[PosicaoNoAlbum(n)]; }
+std::uint8_t& TJogador::Figurinhas(int n) {
+    return Album[PosicaoNoAlbum(n)];
+}
+std::uint8_t TJogador::Figurinhas(int n) const {
+    return Album[PosicaoNoAlbum(n)];
+}
 
-QString CaminhoJogadores() { return plataforma::CaminhoTrabalho(QStringLiteral(".\\DROVAlbum.dvs")); }
+QString CaminhoJogadores() {
+    return plataforma::CaminhoTrabalho(QStringLiteral(".\\DROVAlbum.dvs"));
+}
 
 CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>& aoListar) {
     CargaJogadores c;
@@ -85,17 +92,18 @@ CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>
         return c;
     }
     c.ArquivoExiste = true;
-    const auto r = plataforma::LerRegistrosBrutos(caminho, kTamRegistro, [&](qint64 i, const char* b) {
-        plataforma::ProcessarMensagens();
-        std::memcpy(&JogadorAtual, b, kTamRegistro);
-        if (i < kMaxJogadores) {
-            Jogadores[++QtdJogadores] = JogadorAtual;
-            if (aoListar) aoListar(QtdJogadores, JogadorAtual);
-        } else {
-            gExcedentes.append(b, kTamRegistro);
-        }
-        return true;
-    });
+    const auto r =
+        plataforma::LerRegistrosBrutos(caminho, kTamRegistro, [&](qint64 i, const char* b) {
+            plataforma::ProcessarMensagens();
+            std::memcpy(&JogadorAtual, b, kTamRegistro);
+            if (i < kMaxJogadores) {
+                Jogadores[++QtdJogadores] = JogadorAtual;
+                if (aoListar) aoListar(QtdJogadores, JogadorAtual);
+            } else {
+                gExcedentes.append(b, kTamRegistro);
+            }
+            return true;
+        });
     if (!r.Aberto) {
         gLeituraFalhou = true;
         c.Falhou = true;

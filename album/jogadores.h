@@ -11,7 +11,9 @@
 constexpr int kFigurinhasAlbum = 1200;
 
 // Deslocamento, no registro, da contagem da figurinha n (1 a kFigurinhasAlbum).
-constexpr std::size_t DeslocamentoFigurinha(int n) { return 92 + 16 * static_cast<std::size_t>(n); }
+constexpr std::size_t DeslocamentoFigurinha(int n) {
+    return 92 + 16 * static_cast<std::size_t>(n);
+}
 
 #pragma pack(push, 1)
 struct TJogador {
@@ -52,8 +54,8 @@ QString CaminhoJogadores();
 
 struct CargaJogadores {
     bool ArquivoExiste = false; // havia arquivo (ou jogadores ainda não gravados na memória)
-    bool Falhou = false;        // o arquivo existe mas não pôde ser lido (a caixa de erro já saiu)
-    int Lidos = 0;              // registros lidos (pode passar de kMaxJogadores)
+    bool Falhou = false; // o arquivo existe mas não pôde ser lido (a caixa de erro já saiu)
+    int Lidos = 0;       // registros lidos (pode passar de kMaxJogadores)
 };
 
 // Zera a tabela e JogadorAtual e lê o arquivo; cria-o vazio quando não existe. Para cada

@@ -73,8 +73,8 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
     lbDescr->CorFonte = cor::Branco;
     lbDescr->Alignment = Qt::AlignCenter;
     lbDescr->WordWrap = true;
-    lbDescr->SetCaption(QStringLiteral(
-        "Dê um duplo clique no seu nome na lista abaixo para entrar em campo."));
+    lbDescr->SetCaption(
+        QStringLiteral("Dê um duplo clique no seu nome na lista abaixo para entrar em campo."));
 
     edNome = NovaEdicao(Panel1, 136, 15, kPromptNome);
     edeMail = NovaEdicao(Panel1, 184, 50, QStringLiteral("eMail@"));
@@ -111,7 +111,9 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
     AplicarAlinhamentoArvore(this);
 }
 
-void TfNome::FormCreate() { AjustaForm(this); }
+void TfNome::FormCreate() {
+    AjustaForm(this);
+}
 
 void TfNome::FormActivate() {
     edNome->selectAll();
@@ -143,7 +145,9 @@ void TfNome::FormActivate() {
     }
 }
 
-void TfNome::FormDeactivate() { GravarJogadores(); }
+void TfNome::FormDeactivate() {
+    GravarJogadores();
+}
 
 void TfNome::BitBtn1Click() {
     sgJogadores->hide();
@@ -207,7 +211,9 @@ void TfNome::sgJogadoresDblClick() {
     JogarPartida(JogadorAtual.Nome.Texto());
 }
 
-void TfNome::Image2Click() { Close(); }
+void TfNome::Image2Click() {
+    Close();
+}
 
 void TfNome::MostrarJogadores() {
     edNome->hide();

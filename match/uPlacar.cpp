@@ -49,9 +49,9 @@ TfPlacar::TfPlacar() : TForm(QStringLiteral("fPlacar")) {
     lbPlacar = NovoRotulo(Panel1, 128, 171, QStringLiteral("0 x 0"), cor::Lima,
                           Fonte(QStringLiteral("Akka"), 133));
     lbGanhou = NovoRotulo(Panel1, 313, 76, QStringLiteral("você ganhou"), cor::Amarelo, destine);
-    Label2 = NovoRotulo(Panel1, 396, 32,
-                        QStringLiteral("Clique em qualquer lugar da tela para sair"),
-                        cor::Amarelo, Fonte(QStringLiteral("AR DESTINE"), 27));
+    Label2 =
+        NovoRotulo(Panel1, 396, 32, QStringLiteral("Clique em qualquer lugar da tela para sair"),
+                   cor::Amarelo, Fonte(QStringLiteral("AR DESTINE"), 27));
     Label2->setCursor(Qt::PointingHandCursor);
 
     Panel1->OnClick = Label1->OnClick = lbPlacar->OnClick = lbGanhou->OnClick =
@@ -61,9 +61,13 @@ TfPlacar::TfPlacar() : TForm(QStringLiteral("fPlacar")) {
     AplicarAlinhamentoArvore(this);
 }
 
-void TfPlacar::FormCreate() { AjustaForm(this); }
+void TfPlacar::FormCreate() {
+    AjustaForm(this);
+}
 
-void TfPlacar::Panel1Click() { Close(); }
+void TfPlacar::Panel1Click() {
+    Close();
+}
 
 void FimDaPartida() {
     const int pro = fPrin->GolsPro, contra = fPrin->GolsContra;

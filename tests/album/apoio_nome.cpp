@@ -16,12 +16,13 @@
 
 namespace apoio {
 
-QByteArray RegistroJogador(const QString& nome, const QString& eMail, int figurinha,
-                           int copias) {
+QByteArray RegistroJogador(const QString& nome, const QString& eMail, int figurinha, int copias) {
     TJogador j;
     std::memset(&j, 0, sizeof j);
-    for (std::size_t i = 0; i < sizeof j.Album; ++i) j.Album[i] = static_cast<std::uint8_t>(0xA0 + i % 7);
-    for (int n = 1; n <= kFigurinhasAlbum; ++n) j.Figurinhas(n) = 0;
+    for (std::size_t i = 0; i < sizeof j.Album; ++i)
+        j.Album[i] = static_cast<std::uint8_t>(0xA0 + i % 7);
+    for (int n = 1; n <= kFigurinhasAlbum; ++n)
+        j.Figurinhas(n) = 0;
     j.Nome.DefinirTexto(nome);
     j.eMail.DefinirTexto(eMail);
     if (figurinha > 0) j.Figurinhas(figurinha) = static_cast<std::uint8_t>(copias);
@@ -39,8 +40,12 @@ QByteArray ArquivoDe(int n) {
 static const TJogador& Reg(const QByteArray& arq, int k) {
     return *reinterpret_cast<const TJogador*>(arq.constData() + (k - 1) * RJ);
 }
-QString NomeNoArquivo(const QByteArray& arq, int k) { return Reg(arq, k).Nome.Texto(); }
-QString EmailNoArquivo(const QByteArray& arq, int k) { return Reg(arq, k).eMail.Texto(); }
+QString NomeNoArquivo(const QByteArray& arq, int k) {
+    return Reg(arq, k).Nome.Texto();
+}
+QString EmailNoArquivo(const QByteArray& arq, int k) {
+    return Reg(arq, k).eMail.Texto();
+}
 
 void AmbienteLista::SetUp() {
     Ambiente::SetUp();
@@ -61,22 +66,32 @@ QString AmbienteLista::Arquivo() const {
     return QDir::current().filePath(QStringLiteral("DROVAlbum.dvs"));
 }
 
-void AmbienteLista::Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+void AmbienteLista::Clicar(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+}
 void AmbienteLista::Digitar(QWidget* w, const QString& texto) {
     // keyClicks só conhece ASCII; acentos vão como o teclado os entrega: só o texto da tecla.
     for (const QChar c : texto) {
-        if (c.unicode() < 128) QTest::keyClick(w, c.toLatin1());
-        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        if (c.unicode() < 128)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 }
-void AmbienteLista::Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
-void AmbienteLista::Esc(QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); }
+void AmbienteLista::Enter(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Return);
+}
+void AmbienteLista::Esc(QWidget* w) {
+    QTest::keyClick(w, Qt::Key_Escape);
+}
 
 void AmbienteLista::DuploCliqueNaLinha(plataforma::TStringGrid* g, int linha) {
     const QPoint p = g->visualRect(g->model()->index(linha, 0)).center();
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
 }
 
-void AmbienteLista::Jogar() { Clicar(fPrin->Image1); }
+void AmbienteLista::Jogar() {
+    Clicar(fPrin->Image1);
+}
 
 } // namespace apoio

@@ -75,7 +75,8 @@ TEST_F(ArquivoLista, CadastroCortaNaCapacidadeEDeixaORestoZerado) {
     EXPECT_EQ(j.Nome.Texto(), QString(30, QChar(u'é')));
     EXPECT_EQ(static_cast<std::uint8_t>(j.Nome.Dados[0]), 0xE9); // Windows-1252
     EXPECT_EQ(j.eMail.Tamanho, 50);
-    for (std::uint8_t b : j.Album) ASSERT_EQ(b, 0);
+    for (std::uint8_t b : j.Album)
+        ASSERT_EQ(b, 0);
     EXPECT_EQ(std::memcmp(&JogadorAtual, &j, RJ), 0);
 }
 

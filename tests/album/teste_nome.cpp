@@ -206,7 +206,8 @@ TEST_F(Lista, EnterNoEmailVazioCadastraComEmailVazio) {
 }
 
 TEST_F(Lista, EnterNoEmailSemNomeNaoCadastraEVoltaAoNome) {
-    for (const QString& nome : {QString(), QStringLiteral("Digite seu nome"), QStringLiteral("   ")}) {
+    for (const QString& nome :
+         {QString(), QStringLiteral("Digite seu nome"), QStringLiteral("   ")}) {
         SCOPED_TRACE(nome.toStdString());
         plataforma::teste::ReiniciarFormularios();
         QFile::remove(Arquivo());

@@ -15,8 +15,10 @@ using V = std::vector<QString>;
 
 namespace {
 
-const QString kSemGol = QStringLiteral(" Você ganhou uma figurinha bônus por não ter tomado nenhum gol.");
-const QString kSemAjuda = QStringLiteral(" Você ganhou uma figurinha bônus por não ter usado ajuda.");
+const QString kSemGol =
+    QStringLiteral(" Você ganhou uma figurinha bônus por não ter tomado nenhum gol.");
+const QString kSemAjuda =
+    QStringLiteral(" Você ganhou uma figurinha bônus por não ter usado ajuda.");
 
 class Placar : public apoio::Ambiente {
 protected:
@@ -119,8 +121,10 @@ TEST_F(Placar, FimDaPartidaVoltaOEstadoDaPartidaEFechaAJanela) {
 // Fiação: o painel e cada um dos quatro rótulos fecham o placar.
 TEST_F(Placar, CliqueNoPainelOuEmQualquerRotuloFecha) {
     const std::vector<std::pair<const char*, std::function<QWidget*()>>> alvos = {
-        {"Panel1", [] { return fPlacar->Panel1; }},   {"Label1", [] { return fPlacar->Label1; }},
-        {"lbPlacar", [] { return fPlacar->lbPlacar; }}, {"lbGanhou", [] { return fPlacar->lbGanhou; }},
+        {"Panel1", [] { return fPlacar->Panel1; }},
+        {"Label1", [] { return fPlacar->Label1; }},
+        {"lbPlacar", [] { return fPlacar->lbPlacar; }},
+        {"lbGanhou", [] { return fPlacar->lbGanhou; }},
         {"Label2", [] { return fPlacar->Label2; }},
     };
     for (const auto& [nome, alvo] : alvos) {
@@ -129,7 +133,8 @@ TEST_F(Placar, CliqueNoPainelOuEmQualquerRotuloFecha) {
         noPlacar_ = [&, alvo = alvo](TForm&) {
             QWidget* w = alvo();
             // No painel, um ponto fora dos rótulos.
-            const QPoint p = w == fPlacar->Panel1 ? QPoint(12, w->height() - 12) : w->rect().center();
+            const QPoint p =
+                w == fPlacar->Panel1 ? QPoint(12, w->height() - 12) : w->rect().center();
             QTest::mouseClick(w, Qt::LeftButton, {}, p);
         };
         Terminar(1, 0, &kSemAjuda);
