@@ -1,4 +1,5 @@
 #pragma once
+// Partida provisória: só o que a lista de jogadores e o fim da partida usam dela.
 #include "shell/provisoria.h"
 
 #include <cstdint>
