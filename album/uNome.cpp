@@ -1,9 +1,223 @@
 #include "album/uNome.h"
 
-TfNome::TfNome() : TfProvisoria(QStringLiteral("fNome"), QStringLiteral("Jogadores")) {
-    edNome = new plataforma::TEdit(this);
-    edNome->setGeometry(90, 20, 300, 32);
-    edNome->OnKeyPress = [this](QChar& k) {
-        if (k == QChar(0x1b)) Close();
-    };
+#include "album/jogadores.h"
+#include "match/uJogo.h"
+#include "plataforma/dialogos.h"
+#include "shell/estado.h"
+
+using namespace plataforma;
+
+namespace {
+
+const QString kPromptNome = QStringLiteral("Digite seu nome");
+// O fim da partida deixa este outro convite no campo, cortado nos 15 caracteres da edição;
+// também não é nome de ninguém.
+const QString kPromptNomeFim = QStringLiteral("Digite aqui seu nome").left(15);
+
+TEdit* NovaEdicao(QWidget* pai, int topo, int maximo, const QString& texto) {
+    auto* ed = new TEdit(pai);
+    ed->setGeometry(24, topo, 385, 41);
+    ed->SetMaxLength(maximo);
+    ed->SetText(texto);
+    QPalette p = ed->palette();
+    p.setColor(QPalette::Base, cor::Amarelo);
+    p.setColor(QPalette::Text, cor::Marinho);
+    ed->setPalette(p);
+    return ed;
+}
+
+// Foco numa edição com todo o texto selecionado: o que o jogador digita substitui o convite.
+void Focar(TEdit* ed) {
+    ed->setFocus();
+    ed->selectAll();
+}
+
+// Mostra a partida em modal para quem acabou de entrar em jogo. A janela da partida é
+// liberada ao fim de toda exibição, também quando ela termina por erro, para que a próxima
+// partida comece numa janela nova (e o banco de questões seja regravado agora).
+void JogarPartida(const QString& nome) {
+    if (!fJogo) CriarForm(fJogo);
+    struct Liberar {
+        ~Liberar() {
+            TfJogo* j = fJogo;
+            fJogo = nullptr;
+            if (j) j->Release();
+        }
+    } liberar;
+    fJogo->NomeJogador = nome;
+    fJogo->ShowModal();
+}
+
+} // namespace
+
+TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
+    setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
+
+    Panel1 = new TPanel(this);
+    Panel1->Align = Alinhamento::Cliente;
+    Panel1->setGeometry(0, 0, 443, 528);
+    Panel1->Color = cor::Amarelo;
+    Panel1->BevelInner = Chanfro::Baixo;
+    Panel1->BevelWidth = 2;
+    Panel1->BorderWidth = 2;
+    Panel1->BordaSimples = true;
+
+    Image1 = new TImage(Panel1);
+    Image1->Align = Alinhamento::Cliente;
+    Image1->Stretch = true;
+    Image1->CarregarRecurso(QStringLiteral(":/arte/nome_fundo.svg"));
+
+    lbDescr = new TLabel(Panel1);
+    lbDescr->setGeometry(24, 24, 383, 99);
+    lbDescr->Transparent = true;
+    lbDescr->CorFonte = cor::Branco;
+    lbDescr->Alignment = Qt::AlignCenter;
+    lbDescr->WordWrap = true;
+    lbDescr->SetCaption(
+        QStringLiteral("Dê um duplo clique no seu nome na lista abaixo para entrar em campo."));
+
+    edNome = NovaEdicao(Panel1, 136, 15, kPromptNome);
+    edeMail = NovaEdicao(Panel1, 184, 50, QStringLiteral("eMail@"));
+
+    sgJogadores = new TStringGrid(Panel1);
+    sgJogadores->setGeometry(24, 240, 385, 185);
+    sgJogadores->setFont(Fonte(QStringLiteral("Cyper SSi"), 13));
+    sgJogadores->SetColCount(2);
+    sgJogadores->SetRowCount(1);
+    sgJogadores->SetColWidth(0, 170);
+    sgJogadores->SetColWidth(1, 170);
+    sgJogadores->setShowGrid(true);
+
+    BitBtn1 = new TBitBtn(Panel1);
+    BitBtn1->setGeometry(24, 440, 323, 49);
+    BitBtn1->SetCaption(QStringLiteral("Novo Jogador"));
+
+    Image2 = new TImage(Panel1);
+    Image2->setGeometry(356, 436, 55, 54);
+    Image2->Stretch = true;
+    Image2->CarregarRecurso(QStringLiteral(":/arte/fechar.svg"));
+    Image2->setCursor(Qt::ForbiddenCursor);
+
+    // Ordem de tabulação: nome, e-mail.
+    setTabOrder(edNome, edeMail);
+
+    edNome->OnKeyPress = [this](QChar& k) { edNomeKeyPress(k); };
+    edeMail->OnKeyPress = [this](QChar& k) { edeMailKeyPress(k); };
+    sgJogadores->OnDblClick = [this] { sgJogadoresDblClick(); };
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    Image2->OnClick = [this] { Image2Click(); };
+
+    DefinirTamanho(443, 528);
+    AplicarAlinhamentoArvore(this);
+}
+
+void TfNome::FormCreate() {
+    AjustaForm(this);
+}
+
+void TfNome::FormActivate() {
+    edNome->selectAll();
+    // Uma carga sem jogadores deixa as linhas que a grade tinha: ficam em branco, para não
+    // mostrar nomes que não estão mais na lista.
+    for (int lin = 0; lin < sgJogadores->RowCount(); ++lin) {
+        sgJogadores->SetCell(0, lin, QString());
+        sgJogadores->SetCell(1, lin, QString());
+    }
+    const CargaJogadores c = CarregarJogadores([this](int n, const TJogador& j) {
+        sgJogadores->SetRowCount(n);
+        sgJogadores->SetCell(0, n - 1, j.Nome.Texto());
+        sgJogadores->SetCell(1, n - 1, j.eMail.Texto());
+    });
+    if (c.Falhou) {
+        // Sem conseguir ler o arquivo não há como escolher nem cadastrar sem perder alguém.
+        Close();
+        return;
+    }
+    const bool semJogadores = c.Lidos == 0;
+    edNome->setVisible(semJogadores);
+    edeMail->setVisible(semJogadores);
+    if (c.ArquivoExiste) {
+        sgJogadores->show();
+        if (QtdJogadores > 0) sgJogadores->SetRow(0);
+    } else {
+        sgJogadores->hide();
+        Focar(edNome);
+    }
+}
+
+void TfNome::FormDeactivate() {
+    GravarJogadores();
+}
+
+void TfNome::BitBtn1Click() {
+    sgJogadores->hide();
+    edNome->show();
+    edeMail->show();
+    lbDescr->SetCaption(
+        QStringLiteral("Digite o seu Nome e eMail. Tecle ENTER para entrar em campo."));
+    Focar(edNome);
+}
+
+void TfNome::edNomeKeyPress(QChar& Key) {
+    if (Key == QChar('\r')) {
+        Key = QChar();
+        if (!edNome->Text().isEmpty()) {
+            Focar(edeMail);
+        } else {
+            edNome->SetText(kPromptNome);
+            Focar(edNome);
+        }
+    } else if (Key == QChar(0x1b)) {
+        Key = QChar();
+        Close();
+    }
+}
+
+void TfNome::edeMailKeyPress(QChar& Key) {
+    if (Key == QChar(0x1b)) {
+        Key = QChar();
+        Close();
+        return;
+    }
+    if (Key != QChar('\r')) return;
+    Key = QChar();
+    const QString nome = edNome->Text();
+    // Sem nome (ou com o convite ainda no campo) não há jogador a cadastrar.
+    if (nome.trimmed().isEmpty() || nome == kPromptNome || nome == kPromptNomeFim) {
+        Focar(edNome);
+        return;
+    }
+    if (QtdJogadores >= kMaxJogadores) {
+        MostrarMensagem(QStringLiteral("A lista já tem %1 jogadores e não cabe mais nenhum. "
+                                       "Dê um duplo clique no seu nome na lista.")
+                            .arg(kMaxJogadores));
+        MostrarJogadores();
+        return;
+    }
+    // Um e-mail em branco é aceito: o e-mail não identifica ninguém no jogo.
+    AcrescentarJogador(nome, edeMail->Text());
+    Close();
+    Hide();
+    JogarPartida(nome);
+}
+
+void TfNome::sgJogadoresDblClick() {
+    // Só uma linha com jogador abre partida (a linha vazia de um arquivo vazio, não).
+    const int n = sgJogadores->Row() + 1;
+    if (n < 1 || n > QtdJogadores) return;
+    Close();
+    Hide();
+    EscolherJogador(n);
+    JogarPartida(JogadorAtual.Nome.Texto());
+}
+
+void TfNome::Image2Click() {
+    Close();
+}
+
+void TfNome::MostrarJogadores() {
+    edNome->hide();
+    edeMail->hide();
+    sgJogadores->show();
+    sgJogadores->setFocus();
 }

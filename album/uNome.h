@@ -1,10 +1,32 @@
 #pragma once
-// Lista de jogadores (versão inicial: só a edição do nome).
-#include "shell/provisoria.h"
+// Lista de jogadores: a porta da partida. Duplo clique num nome, ou cadastro de um jogador
+// novo com nome e e-mail; a lista carrega o arquivo ao aparecer e o regrava ao sair.
+#include "plataforma/controles.h"
+#include "plataforma/formulario.h"
 
-class TfNome : public TfProvisoria {
+class TfNome : public plataforma::TForm {
     Q_OBJECT
 public:
     TfNome();
+
+    plataforma::TPanel* Panel1;
+    plataforma::TImage* Image1;
+    plataforma::TLabel* lbDescr;
     plataforma::TEdit* edNome;
+    plataforma::TEdit* edeMail;
+    plataforma::TStringGrid* sgJogadores;
+    plataforma::TBitBtn* BitBtn1;
+    plataforma::TImage* Image2;
+
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void edNomeKeyPress(QChar& Key);
+    void edeMailKeyPress(QChar& Key);
+    void sgJogadoresDblClick();
+    void BitBtn1Click();
+    void Image2Click();
+
+private:
+    void MostrarJogadores();
 };

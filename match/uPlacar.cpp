@@ -1,14 +1,109 @@
 #include "match/uPlacar.h"
 
+#include "album/uNome.h"
+#include "match/uJogo.h"
 #include "shell/estado.h"
 #include "shell/uPrin.h"
 
-// Provisória: só mostra a janela do placar e zera o placar da partida. A versão completa
-// (resultado, figurinhas ganhas, volta do estado da partida) vem com a janela do placar.
+using namespace plataforma;
+
+namespace {
+
+const QColor kCorEmpate{255, 255, 255};
+const QColor kCorDerrota{255, 128, 0};
+
+TLabel* NovoRotulo(QWidget* pai, int topo, int altura, const QString& texto, const QColor& cor,
+                   const QFont& fonte) {
+    auto* lb = new TLabel(pai);
+    lb->setGeometry(20, topo, 645, altura);
+    lb->Transparent = true;
+    lb->Alignment = Qt::AlignCenter;
+    lb->CorFonte = cor;
+    lb->setFont(fonte);
+    lb->SetCaption(texto);
+    return lb;
+}
+
+// Figurinhas bônus da partida: as frases que o bônus da quarta questão pôs em lbBonus. Sem
+// quarta questão confirmada (lbBonus escondido) não há nenhuma.
+int FigurinhasBonus() {
+    if (!fJogo || !fJogo->lbBonus->isVisibleTo(fJogo)) return 0;
+    return static_cast<int>(
+        fJogo->lbBonus->Caption().count(QStringLiteral("Você ganhou uma figurinha bônus")));
+}
+
+} // namespace
+
+TfPlacar::TfPlacar() : TForm(QStringLiteral("fPlacar")) {
+    Panel1 = new TPanel(this);
+    Panel1->Align = Alinhamento::Cliente;
+    Panel1->setGeometry(0, 0, 688, 475);
+    Panel1->Color = cor::Preto;
+    Panel1->BevelInner = Chanfro::Baixo;
+    Panel1->BevelWidth = 5;
+    Panel1->BorderWidth = 5;
+    Panel1->BordaSimples = true;
+
+    const QFont destine = Fonte(QStringLiteral("AR DESTINE"), 67);
+    Label1 = NovoRotulo(Panel1, 32, 77, QStringLiteral("Placar Final"), cor::Amarelo, destine);
+    lbPlacar = NovoRotulo(Panel1, 128, 171, QStringLiteral("0 x 0"), cor::Lima,
+                          Fonte(QStringLiteral("Akka"), 133));
+    lbGanhou = NovoRotulo(Panel1, 313, 76, QStringLiteral("você ganhou"), cor::Amarelo, destine);
+    Label2 =
+        NovoRotulo(Panel1, 396, 32, QStringLiteral("Clique em qualquer lugar da tela para sair"),
+                   cor::Amarelo, Fonte(QStringLiteral("AR DESTINE"), 27));
+    Label2->setCursor(Qt::PointingHandCursor);
+
+    Panel1->OnClick = Label1->OnClick = lbPlacar->OnClick = lbGanhou->OnClick =
+        Label2->OnClick = [this] { Panel1Click(); };
+
+    DefinirTamanho(688, 475);
+    AplicarAlinhamentoArvore(this);
+}
+
+void TfPlacar::FormCreate() {
+    AjustaForm(this);
+}
+
+void TfPlacar::Panel1Click() {
+    Close();
+}
+
 void FimDaPartida() {
-    if (fPlacar) fPlacar->ShowModal();
-    if (fPrin) {
-        fPrin->GolsPro = 0;
-        fPrin->GolsContra = 0;
+    const int pro = fPrin->GolsPro, contra = fPrin->GolsContra;
+    fPlacar->lbPlacar->SetCaption(QStringLiteral("%1 x %2").arg(pro).arg(contra));
+    QColor corResultado;
+    if (pro > contra) {
+        fPlacar->lbGanhou->SetCaption(QStringLiteral("Você ganhou!"));
+        corResultado = cor::Lima;
+        FigurinhasGanhas = static_cast<std::uint8_t>(3 + FigurinhasBonus());
+    } else if (pro == contra) {
+        fPlacar->lbGanhou->SetCaption(QStringLiteral("Empatou!"));
+        corResultado = kCorEmpate;
+        FigurinhasGanhas = 1;
+    } else {
+        fPlacar->lbGanhou->SetCaption(QStringLiteral("Você perdeu!"));
+        corResultado = kCorDerrota;
+        FigurinhasGanhas = 0;
     }
+    fPlacar->lbGanhou->CorFonte = corResultado;
+    fPlacar->lbPlacar->CorFonte = corResultado;
+    fPlacar->lbGanhou->update();
+    fPlacar->lbPlacar->update();
+
+    QuestoesPorJogo = 4;
+    NumQuestao = 1;
+    AjudaUsada = false;
+    OpcaoEliminada = 0;
+    if (fJogo) {
+        fJogo->lbBonus->hide();
+        fJogo->lbJogador->move(fJogo->imBolaPt1->x(), fJogo->lbJogador->y());
+    }
+    if (fNome) fNome->edNome->SetText(QStringLiteral("Digite aqui seu nome"));
+
+    // A partida fica na tela, atrás do placar, até o tratador que chamou terminar.
+    if (fJogo) fJogo->Close();
+    fPlacar->ShowModal();
+    fPrin->GolsPro = 0;
+    fPrin->GolsContra = 0;
 }

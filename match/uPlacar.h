@@ -1,11 +1,25 @@
 #pragma once
-#include "shell/provisoria.h"
+// Placar final: o resultado em números grandes, em palavras e em cor. Um clique em qualquer
+// lugar fecha.
+#include "plataforma/controles.h"
+#include "plataforma/formulario.h"
 
-class TfPlacar : public TfProvisoria {
+class TfPlacar : public plataforma::TForm {
     Q_OBJECT
 public:
-    TfPlacar() : TfProvisoria(QStringLiteral("fPlacar"), QStringLiteral("Placar final")) {}
+    TfPlacar();
+
+    plataforma::TPanel* Panel1;
+    plataforma::TLabel* Label1;
+    plataforma::TLabel* lbPlacar;
+    plataforma::TLabel* lbGanhou;
+    plataforma::TLabel* Label2;
+
+    void FormCreate() override;
+    void Panel1Click();
 };
 
-// Fim da partida: mostra o placar e volta quando o jogador o fecha.
+// Fim da partida: preenche o placar, acerta as figurinhas ganhas, volta o estado da partida ao
+// início, fecha a partida e mostra o placar em modal; volta depois que o jogador o fecha, com
+// o placar zerado.
 void FimDaPartida();

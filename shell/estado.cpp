@@ -49,4 +49,5 @@ void ZerarEstadoCompartilhado() {
     ZerarLegendas();
     FigurinhasGanhas = 0;
     LinkPropaganda.clear();
+    ZerarJogadores();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Estado que as janelas compartilham: referências das janelas, som, escala, legendas e
-// figurinhas ganhas. O placar da partida fica nos campos GolsPro/GolsContra de fPrin.
+// figurinhas ganhas; a lista de jogadores vem de album/jogadores.h e a tabela de legendas de
+// album/legenda.h. O placar da partida fica nos campos GolsPro/GolsContra de fPrin.
+#include "album/jogadores.h"
+
 #include <QPointer>
 #include <QString>
 #include <cstdint>

@@ -1,0 +1,152 @@
+// Placar final: a tabela de resultados, o fechamento por clique e o que volta a zero.
+#include "album/uNome.h"
+#include "apoio/apoio.h"
+#include "match/uJogo.h"
+#include "match/uPlacar.h"
+#include "shell/estado.h"
+#include "shell/programa.h"
+#include "shell/uPrin.h"
+
+#include <QApplication>
+#include <QTest>
+
+using plataforma::TForm;
+using V = std::vector<QString>;
+
+namespace {
+
+const QString kSemGol =
+    QStringLiteral(" Você ganhou uma figurinha bônus por não ter tomado nenhum gol.");
+const QString kSemAjuda =
+    QStringLiteral(" Você ganhou uma figurinha bônus por não ter usado ajuda.");
+
+class Placar : public apoio::Ambiente {
+protected:
+    void SetUp() override {
+        apoio::Ambiente::SetUp();
+        CriarNoPrograma("PastaImg/LegendasImg.Dat", "");
+        IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
+        roteiro_->Quando("fJogo", [this](TForm&) { naPartida_(); });
+        roteiro_->Quando("fPlacar", [this](TForm& f) { noPlacar_(f); });
+    }
+    // Uma partida que termina com o placar dado e o bônus da quarta questão (nullptr: a
+    // quarta questão não foi confirmada e lbBonus segue escondido).
+    void Terminar(int pro, int contra, const QString* bonus) {
+        naPartida_ = [this, pro, contra, bonus] {
+            fPrin->GolsPro = pro;
+            fPrin->GolsContra = contra;
+            if (bonus) {
+                fJogo->lbBonus->SetCaption(*bonus);
+                fJogo->lbBonus->show();
+            }
+            NumQuestao = 4;
+            QuestoesPorJogo = 5;
+            AjudaUsada = true;
+            OpcaoEliminada = 2;
+            fJogo->lbJogador->move(400, fJogo->lbJogador->y());
+            FimDaPartida();
+            partidaFechada_ = fJogo->FimPedido();
+        };
+        fJogo->ShowModal();
+    }
+    std::function<void()> naPartida_;
+    std::function<void(TForm&)> noPlacar_ = [](TForm& f) {
+        QTest::mouseClick(static_cast<TfPlacar&>(f).Panel1, Qt::LeftButton, {}, QPoint(12, 12));
+    };
+    bool partidaFechada_ = false;
+};
+
+} // namespace
+
+TEST_F(Placar, TabelaDeResultados) {
+    const QString umBonus = kSemAjuda, doisBonus = kSemGol + kSemAjuda, vazio;
+    struct Caso {
+        int pro, contra;
+        const QString* bonus;
+        const char* placar;
+        const char* resultado;
+        QColor cor;
+        int figurinhas;
+    };
+    const QColor lima(0, 255, 0), branco(255, 255, 255), laranja(255, 128, 0);
+    const std::vector<Caso> casos = {
+        {3, 1, &umBonus, "3 x 1", "Você ganhou!", lima, 4},
+        {4, 0, &doisBonus, "4 x 0", "Você ganhou!", lima, 5},
+        {4, 2, nullptr, "4 x 2", "Você ganhou!", lima, 3}, // decidida na quinta questão
+        {2, 2, &vazio, "2 x 2", "Empatou!", branco, 1},
+        {1, 3, &vazio, "1 x 3", "Você perdeu!", laranja, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.placar);
+        FigurinhasGanhas = 9;
+        QString placarVisto, resultadoVisto;
+        QColor corPlacar, corResultado;
+        int golsDuranteOPlacar = -1;
+        noPlacar_ = [&](TForm&) {
+            placarVisto = fPlacar->lbPlacar->Caption();
+            resultadoVisto = fPlacar->lbGanhou->Caption();
+            corPlacar = fPlacar->lbPlacar->CorFonte;
+            corResultado = fPlacar->lbGanhou->CorFonte;
+            golsDuranteOPlacar = fPrin->GolsPro + fPrin->GolsContra;
+            EXPECT_TRUE(fJogo->isVisible()); // a partida fica atrás do placar
+            QTest::mouseClick(fPlacar->lbPlacar, Qt::LeftButton);
+        };
+        Terminar(c.pro, c.contra, c.bonus);
+        EXPECT_EQ(placarVisto, c.placar);
+        EXPECT_EQ(resultadoVisto, c.resultado);
+        EXPECT_EQ(corPlacar, c.cor);
+        EXPECT_EQ(corResultado, c.cor);
+        EXPECT_EQ(FigurinhasGanhas, c.figurinhas);
+        EXPECT_EQ(golsDuranteOPlacar, c.pro + c.contra);
+        EXPECT_EQ(fPrin->GolsPro, 0);
+        EXPECT_EQ(fPrin->GolsContra, 0);
+    }
+}
+
+TEST_F(Placar, FimDaPartidaVoltaOEstadoDaPartidaEFechaAJanela) {
+    Terminar(2, 1, &kSemAjuda);
+    EXPECT_TRUE(partidaFechada_);
+    EXPECT_FALSE(fJogo->isVisible());
+    EXPECT_EQ(QuestoesPorJogo, 4);
+    EXPECT_EQ(NumQuestao, 1);
+    EXPECT_FALSE(AjudaUsada);
+    EXPECT_EQ(OpcaoEliminada, 0);
+    EXPECT_FALSE(fJogo->lbBonus->isVisibleTo(fJogo));
+    EXPECT_EQ(fJogo->lbJogador->x(), fJogo->imBolaPt1->x());
+    // O convite do fim da partida, no tanto que a edição de 15 caracteres comporta.
+    EXPECT_EQ(fNome->edNome->Text(), "Digite aqui seu");
+    EXPECT_EQ(roteiro_->Mostradas, (V{"fJogo", "fPlacar"}));
+}
+
+// Fiação: o painel e cada um dos quatro rótulos fecham o placar.
+TEST_F(Placar, CliqueNoPainelOuEmQualquerRotuloFecha) {
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> alvos = {
+        {"Panel1", [] { return fPlacar->Panel1; }},
+        {"Label1", [] { return fPlacar->Label1; }},
+        {"lbPlacar", [] { return fPlacar->lbPlacar; }},
+        {"lbGanhou", [] { return fPlacar->lbGanhou; }},
+        {"Label2", [] { return fPlacar->Label2; }},
+    };
+    for (const auto& [nome, alvo] : alvos) {
+        SCOPED_TRACE(nome);
+        roteiro_->NaoFechadas.clear();
+        noPlacar_ = [&, alvo = alvo](TForm&) {
+            QWidget* w = alvo();
+            // No painel, um ponto fora dos rótulos.
+            const QPoint p =
+                w == fPlacar->Panel1 ? QPoint(12, w->height() - 12) : w->rect().center();
+            QTest::mouseClick(w, Qt::LeftButton, {}, p);
+        };
+        Terminar(1, 0, &kSemAjuda);
+        EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+        EXPECT_FALSE(fPlacar->isVisible());
+    }
+}
+
+TEST_F(Placar, JanelaComOsTextosIniciais) {
+    EXPECT_EQ(fPlacar->Label1->Caption(), "Placar Final");
+    EXPECT_EQ(fPlacar->lbPlacar->Caption(), "0 x 0");
+    EXPECT_EQ(fPlacar->lbGanhou->Caption(), "você ganhou");
+    EXPECT_EQ(fPlacar->Label2->Caption(), "Clique em qualquer lugar da tela para sair");
+    EXPECT_EQ(fPlacar->Label2->cursor().shape(), Qt::PointingHandCursor);
+}
