@@ -61,9 +61,9 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
         int Tag;
     };
     const Assunto assuntos[] = {
-        {&bbExp1, 16, u"Iniciar o Jogo", 1}, {&bbExp2, 64, u"Ajudas", 2},
+        {&bbExp1, 16, u"Iniciar o Jogo", 1},   {&bbExp2, 64, u"Ajudas", 2},
         {&bbExp3, 112, u"Auxílio Técnico", 9}, {&bbExp4, 160, u"Substituição", 12},
-        {&bbExp5, 208, u"Álbum", 13},         {&bbExp6, 256, u"Imagens", 11},
+        {&bbExp5, 208, u"Álbum", 13},          {&bbExp6, 256, u"Imagens", 11},
         {&bbExp7, 304, u"Finalizar", 7},       {&bbExp8, 352, u"Placar", 8},
     };
     for (const auto& a : assuntos) {
@@ -101,19 +101,26 @@ void TfMensagens::FormCreate() {
     EscalarArvore(this, LarguraTela(), 1200);
 }
 
-void TfMensagens::FormShow() { TocarSomEmLaco(QStringLiteral("Tempo.wav")); }
+void TfMensagens::FormShow() {
+    TocarSomEmLaco(QStringLiteral("Tempo.wav"));
+}
 
 void TfMensagens::FormActivate() {
     const bool ajuda = bbSim->isHidden();
     for (TBitBtn* b : {bbExp1, bbExp2, bbExp3, bbExp4, bbExp5, bbExp6, bbExp7, bbExp8})
         b->setVisible(ajuda);
     // O foco começa no botão que o Enter aperta.
-    if (!bbSim->isHidden()) bbSim->setFocus();
-    else if (!bbCancelar->isHidden()) bbCancelar->setFocus();
-    else setFocus();
+    if (!bbSim->isHidden())
+        bbSim->setFocus();
+    else if (!bbCancelar->isHidden())
+        bbCancelar->setFocus();
+    else
+        setFocus();
 }
 
-void TfMensagens::FormClose() { PararSom(); }
+void TfMensagens::FormClose() {
+    PararSom();
+}
 
 void TfMensagens::bbSimClick() {
     Resposta = QStringLiteral("S");
@@ -153,15 +160,21 @@ void TfMensagens::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (visivel(bbSim)) bbSim->click();
-        else if (visivel(bbCancelar)) bbCancelar->click();
+        if (visivel(bbSim))
+            bbSim->click();
+        else if (visivel(bbCancelar))
+            bbCancelar->click();
         return;
     case Qt::Key_Escape:
-        if (visivel(bbNao)) bbNao->click();
-        else if (visivel(bbCancelar)) bbCancelar->click();
+        if (visivel(bbNao))
+            bbNao->click();
+        else if (visivel(bbCancelar))
+            bbCancelar->click();
         // Sem botão de resposta à vista, o Esc ainda fecha: ninguém fica preso no diálogo.
-        else Guardar([this] { Close(); });
+        else
+            Guardar([this] { Close(); });
         return;
-    default: TForm::keyPressEvent(e);
+    default:
+        TForm::keyPressEvent(e);
     }
 }

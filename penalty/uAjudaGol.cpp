@@ -77,8 +77,7 @@ TShape* Retangulo(QWidget* pai, int x, int y, int l, int a) {
     return sh;
 }
 
-TStaticText* Aviso(QWidget* pai, int x, int y, int l, int a, const QString& texto,
-                   bool erro) {
+TStaticText* Aviso(QWidget* pai, int x, int y, int l, int a, const QString& texto, bool erro) {
     auto* st = new TStaticText(pai);
     st->setGeometry(x, y, l, a);
     st->Color = cor::Amarelo;
@@ -86,7 +85,9 @@ TStaticText* Aviso(QWidget* pai, int x, int y, int l, int a, const QString& text
     st->Alignment = Qt::AlignCenter;
     st->WordWrap = true;
     st->CorFonte = erro ? cor::Marrom : cor::TextoJanela;
-    st->setFont(Fonte(QStringLiteral("Automatic Black SSi"), 20, erro));
+    // A face que substitui "Automatic Black SSi" é de sete segmentos, boa para números mas
+    // ilegível num texto com minúsculas e acentos; as mensagens usam a de exibição do jogo.
+    st->setFont(Fonte(QStringLiteral("Cyper SSi"), 20, erro));
     st->SetCaption(texto);
     st->hide();
     return st;
@@ -223,8 +224,10 @@ void TfAjudaGol::tBolaTimer() {
     tGoleiro->SetEnabled(false);
     const int b = imBola->x(), g = imGoleiro->x();
     const bool defendeu = g < b + imBola->width() / 2 && b < g + imGoleiro->width();
-    if (defendeu) DefenderChute();
-    else MarcarGol();
+    if (defendeu)
+        DefenderChute();
+    else
+        MarcarGol();
     imSairClick();
 }
 
@@ -266,12 +269,23 @@ void TfAjudaGol::FormKeyUp(int tecla) {
     switch (tecla) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space: imJogadorClick(); break;
-    case Qt::Key_Up: Forca = std::clamp(Forca + 1, 0, 5); break;
-    case Qt::Key_Down: Forca = std::clamp(Forca - 1, 0, 5); break;
-    case Qt::Key_Left: Image1Click(); break;
-    case Qt::Key_Right: Image3Click(); break;
-    default: break;
+    case Qt::Key_Space:
+        imJogadorClick();
+        break;
+    case Qt::Key_Up:
+        Forca = std::clamp(Forca + 1, 0, 5);
+        break;
+    case Qt::Key_Down:
+        Forca = std::clamp(Forca - 1, 0, 5);
+        break;
+    case Qt::Key_Left:
+        Image1Click();
+        break;
+    case Qt::Key_Right:
+        Image3Click();
+        break;
+    default:
+        break;
     }
     imBola->move(imJogador->x() - 6, imBola->y());
     PintarForca();

@@ -64,11 +64,11 @@ private:
 };
 
 // Estado da cobrança, em pixels da janela já escalada.
-extern std::int32_t PosGoleiro;    // próxima posição (esquerda) do goleiro
-extern bool GoleiroDireita;        // o goleiro anda para a direita
-extern std::int32_t PosBola;       // próxima posição (topo) da bola
+extern std::int32_t PosGoleiro;      // próxima posição (esquerda) do goleiro
+extern bool GoleiroDireita;          // o goleiro anda para a direita
+extern std::int32_t PosBola;         // próxima posição (topo) da bola
 extern std::int32_t TopoBolaInicial; // topo da bola no começo de todo chute
-extern std::int32_t Forca;         // força do chute, 0 a 5
+extern std::int32_t Forca;           // força do chute, 0 a 5
 
 // Cores da barra de força.
 inline const QColor kForcaApagada{0xA6, 0xCA, 0xF0};

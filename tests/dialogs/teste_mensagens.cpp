@@ -17,8 +17,8 @@ using V = std::vector<QString>;
 
 namespace {
 
-const char* const kFiguras[] = {"ImagemExp1", "ImagemExp2", "ImagemExp7", "ImagemExp8",
-                                "ImagemExp9", "ImagemExp11", "ImagemExp12", "ImagemExp13",
+const char* const kFiguras[] = {"ImagemExp1",  "ImagemExp2",  "ImagemExp7",  "ImagemExp8",
+                                "ImagemExp9",  "ImagemExp11", "ImagemExp12", "ImagemExp13",
                                 "ImagemExp14", "ImagemPgt1"};
 
 class Mensagens : public apoio::Ambiente {
@@ -67,7 +67,8 @@ protected:
     }
     static int AssuntosVisiveis() {
         int n = 0;
-        for (auto* b : Assuntos()) n += b->isVisibleTo(fMensagens);
+        for (auto* b : Assuntos())
+            n += b->isVisibleTo(fMensagens);
         return n;
     }
     static bool Visivel(QWidget* w) { return w->isVisibleTo(fMensagens); }

@@ -45,7 +45,8 @@ void Cobranca(bool defender, const QString& nome) {
         fAjudaGol->imGoleiro->move(goleiro, fAjudaGol->imGoleiro->y());
         fAjudaGol->shForca1MouseDown(fAjudaGol->shForca4);
         fAjudaGol->imJogadorClick();
-        for (int i = 0; i < 400 && fAjudaGol->tBola->Enabled(); ++i) fAjudaGol->tBola->Disparar();
+        for (int i = 0; i < 400 && fAjudaGol->tBola->Enabled(); ++i)
+            fAjudaGol->tBola->Disparar();
     });
     fAjudaGol->ShowModal();
     plataforma::InstalarSaidaSom(std::move(anterior));
@@ -97,7 +98,8 @@ QUIQUETA_GALERIA(penalti, 62) {
         fAjudaGol->Image3Click();
         galeria::Gravar(&f, QStringLiteral("penalti-forca3"));
         fAjudaGol->imJogadorClick();
-        for (int i = 0; i < 25; ++i) fAjudaGol->tBola->Disparar();
+        for (int i = 0; i < 25; ++i)
+            fAjudaGol->tBola->Disparar();
         galeria::Gravar(&f, QStringLiteral("penalti-voo"));
         fAjudaGol->imSairClick();
     });

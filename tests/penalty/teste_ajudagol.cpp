@@ -148,7 +148,8 @@ TEST_F(Penalti, MiraPorTeclasCliquesEDuplosCliques) {
     auto* f = fAjudaGol;
     auto vezes = [](int n, std::function<void()> a) {
         return [n, a] {
-            for (int i = 0; i < n; ++i) a();
+            for (int i = 0; i < n; ++i)
+                a();
         };
     };
     const Caso casos[] = {
@@ -157,13 +158,26 @@ TEST_F(Penalti, MiraPorTeclasCliquesEDuplosCliques) {
         {"seta esquerda", vezes(10, [f] { Clicar(f->Image1); }), 99},
         {"seta direita", vezes(20, [f] { Clicar(f->Image3); }), 199},
         {"duplo à esquerda", [f] { DuploClique(f->Image1); }, 104},
-        {"duplo e mais um", [f] { DuploClique(f->Image1);
-                                  Tecla(Qt::Key_Left); }, 99},
-        {"duplo e mais dois", [f] { DuploClique(f->Image1);
-                                    Tecla(Qt::Key_Left); Tecla(Qt::Key_Left); }, 99},
+        {"duplo e mais um",
+         [f] {
+             DuploClique(f->Image1);
+             Tecla(Qt::Key_Left);
+         },
+         99},
+        {"duplo e mais dois",
+         [f] {
+             DuploClique(f->Image1);
+             Tecla(Qt::Key_Left);
+             Tecla(Qt::Key_Left);
+         },
+         99},
         {"duplo à direita", [f] { DuploClique(f->Image3); }, 198},
-        {"duplo à direita e mais um", [f] { DuploClique(f->Image3);
-                                            Clicar(f->Image3); }, 203},
+        {"duplo à direita e mais um",
+         [f] {
+             DuploClique(f->Image3);
+             Clicar(f->Image3);
+         },
+         203},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
@@ -183,7 +197,8 @@ TEST_F(Penalti, ForcaPorTeclasEPorQuadrado) {
     Jogar([&] {
         Tecla(Qt::Key_Down);
         EXPECT_EQ(Forca, 0);
-        for (int i = 0; i < 6; ++i) Tecla(Qt::Key_Up);
+        for (int i = 0; i < 6; ++i)
+            Tecla(Qt::Key_Up);
         EXPECT_EQ(Forca, 5);
         EXPECT_EQ(Barra(), std::vector<QColor>(5, kForcaAcesa));
         QTest::mousePress(f->shForca3, Qt::LeftButton);
@@ -216,7 +231,8 @@ TEST_F(Penalti, DecisaoNoPrimeiroPassoComABolaEm93OuMenos) {
         NovoRoteiro();
         som_->Pedidos.clear();
         Jogar([&] {
-            for (int i = 0; i < c.Forca; ++i) Tecla(Qt::Key_Up);
+            for (int i = 0; i < c.Forca; ++i)
+                Tecla(Qt::Key_Up);
             fAjudaGol->imGoleiro->move(200, 76); // longe da bola: gol
             Tecla(Qt::Key_Return);
             EXPECT_EQ(VoarAteDecidir(), c.Passos);
@@ -225,8 +241,8 @@ TEST_F(Penalti, DecisaoNoPrimeiroPassoComABolaEm93OuMenos) {
         });
         EXPECT_TRUE(fAjudaGol->FezGol);
         EXPECT_EQ(fAjudaGol->QtdChutes, 1);
-        EXPECT_EQ(som_->Pedidos, (V{"laco:goleiro.wav", "uma:suspense.wav",
-                                    "esperar:certo4.wav", "uma:saida.wav"}));
+        EXPECT_EQ(som_->Pedidos, (V{"laco:goleiro.wav", "uma:suspense.wav", "esperar:certo4.wav",
+                                    "uma:saida.wav"}));
     }
 }
 
@@ -304,7 +320,8 @@ TEST_F(Penalti, ComoCadaTentativaTermina) {
         {"sai com a bola no ar",
          [f] {
              Clicar(f->imJogador);
-             for (int i = 0; i < 50; ++i) f->tBola->Disparar();
+             for (int i = 0; i < 50; ++i)
+                 f->tBola->Disparar();
              Clicar(f->imSair);
          },
          1, false},
@@ -312,7 +329,8 @@ TEST_F(Penalti, ComoCadaTentativaTermina) {
          [f] {
              f->imGoleiro->move(120, 76);
              Tecla(Qt::Key_Return);
-             for (int i = 0; i < 100; ++i) f->tBola->Disparar();
+             for (int i = 0; i < 100; ++i)
+                 f->tBola->Disparar();
              Clicar(f->imJogador); // chute durante o voo também conta
              VoarAteDecidir();
          },
@@ -370,7 +388,8 @@ TEST_F(Penalti, AjudaNoMeioDaCobrancaNaoRecomecaNada) {
         EXPECT_TRUE(fMensagens->Image2->Origem().endsWith("ImagemExp14.jpg"));
         // O goleiro continua andando atrás do diálogo.
         plataforma::teste::RoteirizarSorteios({20, 20, 20});
-        for (int i = 0; i < 3; ++i) f->tGoleiro->Disparar();
+        for (int i = 0; i < 3; ++i)
+            f->tGoleiro->Disparar();
         Clicar(fMensagens->bbCancelar);
     });
     Jogar([&] {
@@ -445,8 +464,8 @@ TEST_F(Penalti, EscalaPelaLarguraDaTela) {
         int TopoBola;
         int Fonte;
     };
-    for (const Caso& c : {Caso{1920, {499, 800}, 228, 608, 32},
-                          Caso{1024, {266, 427}, 121, 324, 17}}) {
+    for (const Caso& c :
+         {Caso{1920, {499, 800}, 228, 608, 32}, Caso{1024, {266, 427}, 121, 324, 17}}) {
         SCOPED_TRACE(c.Tela);
         plataforma::teste::ReiniciarFormularios();
         FixarLarguraTela(c.Tela);
@@ -464,7 +483,8 @@ TEST_F(Penalti, TentativaPeloLacoRealTerminaFechadaESemTemporizador) {
     auto* f = fAjudaGol;
     bool estourou = false;
     QTimer::singleShot(0, f, [f] {
-        for (int i = 0; i < 5; ++i) QTest::keyClick(f, Qt::Key_Up);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(f, Qt::Key_Up);
         QTest::keyClick(f, Qt::Key_Return);
     });
     QTimer guarda;
@@ -482,10 +502,10 @@ TEST_F(Penalti, TentativaPeloLacoRealTerminaFechadaESemTemporizador) {
     EXPECT_EQ(f->QtdChutes, 1);
     EXPECT_EQ(Forca, 5);
     const QString decisao = f->FezGol ? "esperar:certo4.wav" : "esperar:errada1.wav";
-    EXPECT_NE(std::find(som_->Pedidos.begin(), som_->Pedidos.end(), decisao),
-              som_->Pedidos.end());
+    EXPECT_NE(std::find(som_->Pedidos.begin(), som_->Pedidos.end(), decisao), som_->Pedidos.end());
     EXPECT_EQ(som_->Pedidos.back(), "uma:saida.wav");
-    for (const QTimer* t : f->findChildren<QTimer*>()) EXPECT_FALSE(t->isActive());
+    for (const QTimer* t : f->findChildren<QTimer*>())
+        EXPECT_FALSE(t->isActive());
 }
 
 } // namespace
