@@ -1,14 +1,17 @@
 #include "dialogs/fMsg.h"
 
+#include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
+#include "plataforma/som.h"
+#include "shell/estado.h"
 
 #include <QKeyEvent>
 
 using namespace plataforma;
 
 namespace {
-TBitBtn* Botao(QWidget* pai, int x, int y, int l, const QString& texto, const QColor& cor,
-               int resultado) {
+
+TBitBtn* Botao(QWidget* pai, int x, int y, int l, const QString& texto, const QColor& cor) {
     auto* b = new TBitBtn(pai);
     b->setGeometry(x, y, l, 40);
     b->SetCaption(texto);
@@ -16,9 +19,22 @@ TBitBtn* Botao(QWidget* pai, int x, int y, int l, const QString& texto, const QC
     QPalette p = b->palette();
     p.setColor(QPalette::ButtonText, cor);
     b->setPalette(p);
-    b->ModalResult = resultado;
+    // Enter no botão com o foco aperta esse botão (fora de um QDialog o Qt não faz isso).
+    b->setAutoDefault(true);
     return b;
 }
+
+TImage* IconeDeSom(QWidget* pai, const char* recurso) {
+    auto* im = new TImage(pai);
+    im->setGeometry(624, 404, 89, 85);
+    im->Proportional = true;
+    im->Stretch = true;
+    im->Center = true;
+    im->CarregarRecurso(QString::fromLatin1(recurso));
+    im->setCursor(Qt::PointingHandCursor);
+    return im;
+}
+
 } // namespace
 
 TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
@@ -27,9 +43,36 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
     Panel1->Color = QColor(0x1d, 0x4e, 0x9e);
     Panel1->BevelInner = Chanfro::Baixo;
     Panel1->BevelOuter = Chanfro::Baixo;
-    bbCancelar = Botao(Panel1, 580, 504, 177, QStringLiteral("Cancelar"), cor::Preto, 2);
-    bbSim = Botao(Panel1, 40, 504, 250, QStringLiteral("SIM"), cor::Marinho, 6);
-    bbNao = Botao(Panel1, 304, 504, 245, QStringLiteral("NÃO"), cor::Marrom, 7);
+
+    // O fundo fica atrás de tudo o que o painel mostra.
+    Image1 = new TImage(Panel1);
+    Image1->Align = Alinhamento::Cliente;
+    Image1->Stretch = true;
+    Image1->CarregarRecurso(QStringLiteral(":/arte/fundo_mensagens.svg"));
+
+    bbCancelar = Botao(Panel1, 580, 504, 177, QStringLiteral("Cancelar"), cor::Preto);
+    bbSim = Botao(Panel1, 40, 504, 250, QStringLiteral("SIM"), cor::Marinho);
+    bbNao = Botao(Panel1, 304, 504, 245, QStringLiteral("NÃO"), cor::Marrom);
+
+    struct Assunto {
+        TBitBtn** Botao;
+        int Topo;
+        const char16_t* Texto;
+        int Tag;
+    };
+    const Assunto assuntos[] = {
+        {&bbExp1, 16, u"Iniciar o Jogo", 1},   {&bbExp2, 64, u"Ajudas", 2},
+        {&bbExp3, 112, u"Auxílio Técnico", 9}, {&bbExp4, 160, u"Substituição", 12},
+        {&bbExp5, 208, u"Álbum", 13},          {&bbExp6, 256, u"Imagens", 11},
+        {&bbExp7, 304, u"Finalizar", 7},       {&bbExp8, 352, u"Placar", 8},
+    };
+    for (const auto& a : assuntos) {
+        TBitBtn* b = Botao(Panel1, 580, a.Topo, 177, QString::fromUtf16(a.Texto), cor::Verde);
+        b->Tag = a.Tag;
+        b->OnClick = [this, b] { bbExp8Click(b); };
+        *a.Botao = b;
+    }
+
     Panel2 = new TPanel(Panel1);
     Panel2->setGeometry(40, 16, 513, 481);
     Panel2->Color = cor::Marrom;
@@ -38,11 +81,100 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
     Image2 = new TImage(Panel2);
     Image2->Align = Alinhamento::Cliente;
     Image2->Stretch = true;
+
+    // O "com som" fica por cima do "sem som"; os dois começam visíveis.
+    imSemSom = IconeDeSom(Panel1, ":/arte/semsom.svg");
+    imComSom = IconeDeSom(Panel1, ":/arte/comsom.svg");
+
+    bbSim->OnClick = [this] { bbSimClick(); };
+    bbNao->OnClick = [this] { bbNaoClick(); };
+    bbCancelar->OnClick = [this] { bbCancelarClick(); };
+    imComSom->OnClick = [this] { imComSomClick(); };
+    imSemSom->OnClick = [this] { imSemSomClick(); };
+
     DefinirTamanho(776, 560);
     AplicarAlinhamentoArvore(this);
 }
 
+void TfMensagens::FormCreate() {
+    // Escala própria: largura da tela sobre 1200; a janela fica onde está.
+    EscalarArvore(this, LarguraTela(), 1200);
+}
+
+void TfMensagens::FormShow() {
+    TocarSomEmLaco(QStringLiteral("Tempo.wav"));
+}
+
+void TfMensagens::FormActivate() {
+    const bool ajuda = bbSim->isHidden();
+    for (TBitBtn* b : {bbExp1, bbExp2, bbExp3, bbExp4, bbExp5, bbExp6, bbExp7, bbExp8})
+        b->setVisible(ajuda);
+    // O foco começa no botão que o Enter aperta.
+    if (!bbSim->isHidden())
+        bbSim->setFocus();
+    else if (!bbCancelar->isHidden())
+        bbCancelar->setFocus();
+    else
+        setFocus();
+}
+
+void TfMensagens::FormClose() {
+    PararSom();
+}
+
+void TfMensagens::bbSimClick() {
+    Resposta = QStringLiteral("S");
+    Close();
+}
+
+void TfMensagens::bbNaoClick() {
+    Resposta = QStringLiteral("N");
+    Close();
+}
+
+void TfMensagens::bbCancelarClick() {
+    Resposta = QStringLiteral("C");
+    Close();
+}
+
+void TfMensagens::bbExp8Click(TBitBtn* botao) {
+    // Sem a figura o erro aparece e a anterior continua.
+    Image2->CarregarArquivo(
+        CaminhoPrograma(QStringLiteral(".\\PastaImgHelp\\ImagemExp%1.jpg").arg(botao->Tag)));
+}
+
+void TfMensagens::imComSomClick() {
+    imComSom->hide();
+    imSemSom->show();
+    PararSom();
+}
+
+void TfMensagens::imSemSomClick() {
+    imComSom->show();
+    imSemSom->hide();
+    TocarSomEmLaco(QStringLiteral("Tempo.wav"));
+}
+
 void TfMensagens::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) Guardar([this] { Close(); });
-    else TForm::keyPressEvent(e);
+    auto visivel = [](TBitBtn* b) { return !b->isHidden(); };
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (visivel(bbSim))
+            bbSim->click();
+        else if (visivel(bbCancelar))
+            bbCancelar->click();
+        return;
+    case Qt::Key_Escape:
+        if (visivel(bbNao))
+            bbNao->click();
+        else if (visivel(bbCancelar))
+            bbCancelar->click();
+        // Sem botão de resposta à vista, o Esc ainda fecha: ninguém fica preso no diálogo.
+        else
+            Guardar([this] { Close(); });
+        return;
+    default:
+        TForm::keyPressEvent(e);
+    }
 }

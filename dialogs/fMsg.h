@@ -1,18 +1,50 @@
 #pragma once
-// Diálogo de mensagens e de ajuda (versão inicial: figura e botões de resposta).
+// Diálogo de mensagens e de ajuda: uma figura preparada no lugar do texto, até três botões de
+// resposta e, quando não há "SIM", a coluna dos oito assuntos da ajuda. Quem chama escolhe os
+// botões visíveis e a figura, mostra em modal, lê Resposta e devolve a visibilidade que mudou.
 #include "plataforma/controles.h"
 #include "plataforma/formulario.h"
+
+#include <QString>
 
 class TfMensagens : public plataforma::TForm {
     Q_OBJECT
 public:
     TfMensagens();
+
     plataforma::TPanel* Panel1;
     plataforma::TBitBtn* bbCancelar;
     plataforma::TBitBtn* bbSim;
     plataforma::TBitBtn* bbNao;
+    plataforma::TImage* Image1;
+    plataforma::TBitBtn* bbExp1;
+    plataforma::TBitBtn* bbExp2;
+    plataforma::TBitBtn* bbExp7;
+    plataforma::TBitBtn* bbExp8;
+    plataforma::TBitBtn* bbExp3;
+    plataforma::TBitBtn* bbExp4;
+    plataforma::TBitBtn* bbExp5;
+    plataforma::TBitBtn* bbExp6;
     plataforma::TPanel* Panel2;
     plataforma::TImage* Image2;
+    plataforma::TImage* imSemSom;
+    plataforma::TImage* imComSom;
+
+    // Última resposta: "S", "N" ou "C". Ninguém a limpa: uma exibição que termina de outro
+    // jeito deixa a anterior.
+    QString Resposta;
+
+    void FormCreate() override;
+    void FormShow() override;
+    void FormActivate() override;
+    void FormClose() override;
+    void bbSimClick();
+    void bbNaoClick();
+    void bbCancelarClick();
+    // Os oito assuntos: a etiqueta do botão escolhe a figura.
+    void bbExp8Click(plataforma::TBitBtn* botao);
+    void imComSomClick();
+    void imSemSomClick();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -1,0 +1,386 @@
+#include "penalty/uAjudaGol.h"
+
+#include "dialogs/fMsg.h"
+#include "match/uJogo.h"
+#include "plataforma/aleatorio.h"
+#include "plataforma/caminhos.h"
+#include "plataforma/erros.h"
+#include "plataforma/espera.h"
+#include "plataforma/som.h"
+#include "shell/estado.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <utility>
+
+using namespace plataforma;
+
+std::int32_t PosGoleiro = 0;
+bool GoleiroDireita = false;
+std::int32_t PosBola = 0;
+std::int32_t TopoBolaInicial = 0;
+std::int32_t Forca = 0;
+
+namespace {
+
+// Seta de mira: o Qt manda mais um "soltar" depois do duplo clique; ele não pode contar como
+// outro passo, senão o duplo clique não deixaria o jogador exatamente no limite.
+class TSeta : public TImage {
+public:
+    using TImage::TImage;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        fimDeDuplo_ = false; // o segundo aperto do duplo clique não chega como aperto
+        TImage::mousePressEvent(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        fimDeDuplo_ = true;
+        TImage::mouseDoubleClickEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (std::exchange(fimDeDuplo_, false)) return;
+        TImage::mouseReleaseEvent(e);
+    }
+
+private:
+    bool fimDeDuplo_ = false;
+};
+
+// Quadrado da barra de força: age ao apertar o botão do mouse, não ao soltar.
+class TQuadradoForca : public TShape {
+public:
+    using TShape::TShape;
+    std::function<void()> OnMouseDown;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && OnMouseDown) Guardar(OnMouseDown);
+    }
+};
+
+TImage* Figura(QWidget* pai, int x, int y, int l, int a, const char* recurso,
+               Qt::CursorShape cursor = Qt::ArrowCursor, TImage* im = nullptr) {
+    if (!im) im = new TImage(pai);
+    im->setGeometry(x, y, l, a);
+    im->Stretch = true;
+    im->CarregarRecurso(QString::fromLatin1(recurso));
+    im->setCursor(cursor);
+    return im;
+}
+
+TShape* Retangulo(QWidget* pai, int x, int y, int l, int a) {
+    auto* sh = new TShape(pai);
+    sh->setGeometry(x, y, l, a);
+    sh->Shape = TShape::Tipo::Retangulo;
+    return sh;
+}
+
+TStaticText* Aviso(QWidget* pai, int x, int y, int l, int a, const QString& texto, bool erro) {
+    auto* st = new TStaticText(pai);
+    st->setGeometry(x, y, l, a);
+    st->Color = cor::Amarelo;
+    st->BorderStyle = TStaticText::Borda::Baixa;
+    st->Alignment = Qt::AlignCenter;
+    st->WordWrap = true;
+    st->CorFonte = erro ? cor::Marrom : cor::TextoJanela;
+    // A face que substitui "Automatic Black SSi" é de sete segmentos, boa para números mas
+    // ilegível num texto com minúsculas e acentos; as mensagens usam a de exibição do jogo.
+    st->setFont(Fonte(QStringLiteral("Cyper SSi"), 20, erro));
+    st->SetCaption(texto);
+    st->hide();
+    return st;
+}
+
+} // namespace
+
+TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
+    setWindowTitle(QStringLiteral("Auxílio Técnico"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    // O campo: verde com a borda branca de 10 pixels, a linha do meio e o círculo central.
+    Shape1 = new TShape(this);
+    Shape1->Align = Alinhamento::Cliente;
+    Shape1->CorPincel = QColor(0x2e, 0x8b, 0x2e);
+    Shape1->CorCaneta = cor::Branco;
+    Shape1->LarguraCaneta = 10;
+    Shape2 = Retangulo(this, 4, 245, 305, 10);
+    Shape2->CorCaneta = Shape2->CorPincel = cor::Branco;
+    Shape3 = new TShape(this);
+    Shape3->setGeometry(120, 210, 80, 80);
+    Shape3->Shape = TShape::Tipo::Circulo;
+    Shape3->CorCaneta = cor::Branco;
+    Shape3->LarguraCaneta = 5;
+    Shape3->PincelVazio = true;
+
+    imGol = Figura(this, 24, 24, 261, 105, ":/arte/gol.svg");
+    imGoleiro = Figura(this, 64, 76, 45, 53, ":/arte/goleiro.svg");
+    imJogador = Figura(this, 144, 356, 45, 57, ":/arte/batedor.svg", Qt::UpArrowCursor);
+    imBola = Figura(this, 134, 380, 20, 20, ":/arte/bola_penalti.svg", Qt::PointingHandCursor);
+
+    TShape** quadrados[] = {&shForca1, &shForca2, &shForca3, &shForca4, &shForca5};
+    for (int i = 0; i < 5; ++i) {
+        auto* q = new TQuadradoForca(this);
+        q->setGeometry(280, 404 - 16 * i, 13, 13);
+        q->Tag = i + 1;
+        q->CorPincel = kForcaApagada;
+        q->CorCaneta = cor::Marinho;
+        q->setCursor(Qt::PointingHandCursor);
+        q->OnMouseDown = [this, q] { shForca1MouseDown(q); };
+        *quadrados[i] = q;
+    }
+
+    Image1 = Figura(this, 104, 456, 49, 25, ":/arte/seta_esquerda.svg", Qt::PointingHandCursor,
+                    new TSeta(this));
+    Image3 = Figura(this, 160, 456, 49, 25, ":/arte/seta_direita.svg", Qt::PointingHandCursor,
+                    new TSeta(this));
+    Image2 = Figura(this, 12, 439, 49, 49, ":/arte/ajuda.svg", Qt::WhatsThisCursor);
+    imSair = Figura(this, 251, 439, 49, 49, ":/arte/sair.svg", Qt::ForbiddenCursor);
+
+    lbAcerto = Aviso(this, 9, 140, 293, 109,
+                     QStringLiteral("Você fez um gol! uma alternativa errada será eliminada das "
+                                    "opções possíveis!"),
+                     false);
+    lbErro = Aviso(this, 9, 255, 293, 82,
+                   QStringLiteral("Você ERROU a cobrança de pênalti! irá sofrer 2 gols na sua "
+                                  "pontuação!"),
+                   true);
+
+    tGoleiro = new TTimer(this);
+    tGoleiro->SetEnabled(false);
+    tGoleiro->SetInterval(100);
+    tGoleiro->OnTimer = [this] { tGoleiroTimer(); };
+    tBola = new TTimer(this);
+    tBola->SetEnabled(false);
+    tBola->SetInterval(10);
+    tBola->OnTimer = [this] { tBolaTimer(); };
+
+    imJogador->OnClick = imBola->OnClick = [this] { imJogadorClick(); };
+    Image1->OnClick = [this] { Image1Click(); };
+    Image3->OnClick = [this] { Image3Click(); };
+    Image1->OnDblClick = [this] { Image1DblClick(); };
+    Image3->OnDblClick = [this] { Image3DblClick(); };
+    Image2->OnClick = [this] { Image2Click(); };
+    imSair->OnClick = [this] { imSairClick(); };
+
+    DefinirTamanho(312, 500);
+    AplicarAlinhamentoArvore(this);
+}
+
+void TfAjudaGol::FormCreate() {
+    EscalarArvore(this, LarguraTela(), 1200);
+    Randomize();
+    PosGoleiro = imGol->x() + (imGol->width() - imGol->x()) / 2;
+    imGoleiro->move(PosGoleiro, imGoleiro->y());
+    TopoBolaInicial = imBola->y();
+    GoleiroDireita = false;
+}
+
+void TfAjudaGol::FormActivate() {
+    TocarSomEmLaco(QStringLiteral("goleiro.wav"));
+    imBola->move(imBola->x(), TopoBolaInicial);
+    PosBola = TopoBolaInicial;
+    tGoleiro->SetEnabled(true);
+    tBola->SetEnabled(false);
+    QtdChutes = 0;
+    FezGol = false;
+    imJogador->move(width() / 2 - imJogador->width() / 2, imJogador->y());
+    imBola->move(imJogador->x() - 6, imBola->y());
+    Forca = 0;
+    PintarForca();
+    setFocus();
+}
+
+void TfAjudaGol::FormClose() {
+    // Janela fechada não decide mais nada: a partida já leu o resultado.
+    tGoleiro->SetEnabled(false);
+    tBola->SetEnabled(false);
+}
+
+void TfAjudaGol::tGoleiroTimer() {
+    ProcessarMensagens();
+    // As mensagens podem ter decidido o chute ou fechado a janela.
+    if (!tGoleiro->Enabled()) return;
+    imGoleiro->move(PosGoleiro, imGoleiro->y());
+    const int l = imGol->x(), w = imGol->width(), k = imGoleiro->width();
+    if (PosGoleiro < l + 3) {
+        PosGoleiro += Random(60);
+        GoleiroDireita = true;
+    } else if (PosGoleiro >= l + w - k) {
+        PosGoleiro -= Random(60);
+        GoleiroDireita = false;
+    } else {
+        PosGoleiro += GoleiroDireita ? Random(25) : -Random(25);
+    }
+}
+
+void TfAjudaGol::tBolaTimer() {
+    ProcessarMensagens();
+    if (!tBola->Enabled()) return;
+    imBola->move(imBola->x(), PosBola);
+    PosBola -= 2 * Forca + 1;
+    if (PosBola > imGoleiro->y() + imGoleiro->height() / 3) return;
+    tGoleiro->SetEnabled(false);
+    const int b = imBola->x(), g = imGoleiro->x();
+    const bool defendeu = g < b + imBola->width() / 2 && b < g + imGoleiro->width();
+    if (defendeu)
+        DefenderChute();
+    else
+        MarcarGol();
+    imSairClick();
+}
+
+void TfAjudaGol::imJogadorClick() {
+    // Depois da saída pedida (chute decidido atrás da ajuda) nada mais recomeça.
+    if (EmModal() && FimPedido()) return;
+    TocarSom(QStringLiteral("suspense.wav"));
+    tBola->SetEnabled(true);
+    ++QtdChutes;
+}
+
+void TfAjudaGol::Image1Click() {
+    if (imJogador->x() >= width() / 3) imJogador->move(imJogador->x() - 5, imJogador->y());
+    imBola->move(imJogador->x() - 6, imBola->y());
+}
+
+void TfAjudaGol::Image3Click() {
+    if (imJogador->x() <= (width() / 3) * 2 - 10)
+        imJogador->move(imJogador->x() + 5, imJogador->y());
+    imBola->move(imJogador->x() - 6, imBola->y());
+}
+
+void TfAjudaGol::Image1DblClick() {
+    imJogador->move(width() / 3, imJogador->y());
+    imBola->move(imJogador->x() - 6, imBola->y());
+}
+
+void TfAjudaGol::Image3DblClick() {
+    imJogador->move((width() / 3) * 2 - 10, imJogador->y());
+    imBola->move(imJogador->x() - 6, imBola->y());
+}
+
+void TfAjudaGol::shForca1MouseDown(TShape* quadrado) {
+    Forca = quadrado->Tag;
+    PintarForca();
+}
+
+void TfAjudaGol::FormKeyUp(int tecla) {
+    switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        imJogadorClick();
+        break;
+    case Qt::Key_Up:
+        Forca = std::clamp(Forca + 1, 0, 5);
+        break;
+    case Qt::Key_Down:
+        Forca = std::clamp(Forca - 1, 0, 5);
+        break;
+    case Qt::Key_Left:
+        Image1Click();
+        break;
+    case Qt::Key_Right:
+        Image3Click();
+        break;
+    default:
+        break;
+    }
+    imBola->move(imJogador->x() - 6, imBola->y());
+    PintarForca();
+}
+
+void TfAjudaGol::keyReleaseEvent(QKeyEvent* e) {
+    // Tecla segurada conta uma vez só: as repetições automáticas não valem.
+    if (e->isAutoRepeat()) return;
+    const int tecla = e->key();
+    Guardar([this, tecla] { FormKeyUp(tecla); });
+}
+
+void TfAjudaGol::Image2Click() {
+    if (!fMensagens) CriarForm(fMensagens);
+    fMensagens->bbCancelar->SetCaption(QStringLiteral("OK"));
+    fMensagens->bbSim->hide();
+    fMensagens->bbNao->hide();
+    // Mostrado aqui também: sem ele a ajuda não teria botão para fechar.
+    fMensagens->bbCancelar->show();
+    try {
+        fMensagens->Image2->CarregarArquivo(
+            CaminhoPrograma(QStringLiteral(".\\PastaImgHelp\\ImagemExp14.jpg")));
+    } catch (...) {
+        // Sem a figura a ajuda não abre e a cobrança segue; a confirmação da substituição
+        // conta com "SIM" e "NÃO" visíveis.
+        fMensagens->bbSim->show();
+        fMensagens->bbNao->show();
+        throw;
+    }
+    fMensagens->ShowModal();
+    fMensagens->bbSim->show();
+    fMensagens->bbNao->show();
+    if (isVisible() && !FimPedido()) {
+        activateWindow();
+        setFocus();
+    }
+}
+
+void TfAjudaGol::imSairClick() {
+    if (EmModal() && FimPedido()) return; // já está saindo
+    const int topo = y();
+    TocarSom(QStringLiteral("saida.wav"));
+    const int altura = fJogo ? fJogo->height() : height();
+    for (int i = 0; i < altura / 5; ++i) {
+        move(x(), y() + 5);
+        Repintar();
+        Esperar(30);
+    }
+    tGoleiro->SetEnabled(false);
+    tBola->SetEnabled(false);
+    // O topo volta quando a janela some, para ela não piscar de volta no lugar antigo.
+    topoDaSaida_ = topo;
+    Close();
+}
+
+void TfAjudaGol::hideEvent(QHideEvent* e) {
+    TForm::hideEvent(e);
+    if (topoDaSaida_) {
+        move(x(), *topoDaSaida_);
+        topoDaSaida_.reset();
+    }
+}
+
+void PintarForca() {
+    for (TShape* q : {fAjudaGol->shForca1, fAjudaGol->shForca2, fAjudaGol->shForca3,
+                      fAjudaGol->shForca4, fAjudaGol->shForca5}) {
+        q->CorPincel = q->Tag <= Forca ? kForcaAcesa : kForcaApagada;
+        q->update();
+    }
+}
+
+void DefenderChute() {
+    auto* f = fAjudaGol;
+    f->lbErro->show();
+    f->lbErro->repaint();
+    f->tBola->SetEnabled(false);
+    f->tGoleiro->SetEnabled(false);
+    f->imBola->move(f->imGoleiro->x() + (f->imGoleiro->width() - f->imBola->width()) / 2,
+                    f->imGoleiro->y() + (f->imGoleiro->height() - f->imBola->height()) / 2);
+    f->imBola->repaint();
+    f->FezGol = false;
+    TocarSomEEsperar(QStringLiteral("errada1.wav"));
+    f->lbErro->hide();
+}
+
+void MarcarGol() {
+    auto* f = fAjudaGol;
+    f->lbAcerto->show();
+    f->lbAcerto->repaint();
+    f->tBola->SetEnabled(false);
+    f->tGoleiro->SetEnabled(false);
+    f->imBola->move(f->imBola->x(), PosBola - 30);
+    f->FezGol = true;
+    f->imBola->repaint();
+    TocarSomEEsperar(QStringLiteral("certo4.wav"));
+    f->lbAcerto->hide();
+    f->Repintar();
+}

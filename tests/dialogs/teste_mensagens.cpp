@@ -1,0 +1,282 @@
+#include "apoio/apoio.h"
+#include "dialogs/fMsg.h"
+#include "plataforma/aleatorio.h"
+#include "plataforma/erros.h"
+#include "shell/estado.h"
+#include "shell/programa.h"
+#include "shell/uPrin.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+using plataforma::TBitBtn;
+using plataforma::TForm;
+using V = std::vector<QString>;
+
+namespace {
+
+const char* const kFiguras[] = {"ImagemExp1",  "ImagemExp2",  "ImagemExp7",  "ImagemExp8",
+                                "ImagemExp9",  "ImagemExp11", "ImagemExp12", "ImagemExp13",
+                                "ImagemExp14", "ImagemPgt1"};
+
+class Mensagens : public apoio::Ambiente {
+protected:
+    // O roteiro velho sai antes: cada um devolve, ao sair, o driver que achou ao entrar.
+    void NovoRoteiro() {
+        roteiro_.reset();
+        roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
+    }
+    void SetUp() override {
+        apoio::Ambiente::SetUp();
+        ASSERT_TRUE(QDir().mkpath(Programa("PastaImgHelp")));
+        int tom = 0;
+        for (const char* nome : kFiguras) {
+            QImage img(40, 30, QImage::Format_RGB32);
+            img.fill(QColor::fromHsv((tom += 30) % 360, 200, 200));
+            ASSERT_TRUE(img.save(Programa(QStringLiteral("PastaImgHelp/%1.jpg").arg(nome)), "JPG"));
+        }
+        FixarLarguraTela(1200); // tamanho de projeto
+    }
+    void Criar() { plataforma::CriarForm(fMensagens); }
+
+    // Quem chama: a pergunta da substituição (SIM e NÃO) ou a ajuda do menu ("voltar").
+    void Perguntar() {
+        fMensagens->bbCancelar->hide();
+        fMensagens->Image2->CarregarArquivo(Programa("PastaImgHelp/ImagemPgt1.jpg"));
+        fMensagens->ShowModal();
+        fMensagens->bbCancelar->show();
+    }
+    void Ajuda() {
+        fMensagens->bbCancelar->SetCaption("voltar");
+        fMensagens->bbSim->hide();
+        fMensagens->bbNao->hide();
+        fMensagens->Image2->CarregarArquivo(Programa("PastaImgHelp/ImagemExp1.jpg"));
+        fMensagens->ShowModal();
+        fMensagens->bbSim->show();
+        fMensagens->bbNao->show();
+    }
+    void Quando(std::function<void()> r) {
+        roteiro_->Quando("fMensagens", [r](TForm&) { r(); });
+    }
+    static std::vector<TBitBtn*> Assuntos() {
+        auto* m = fMensagens;
+        return {m->bbExp1, m->bbExp2, m->bbExp3, m->bbExp4,
+                m->bbExp5, m->bbExp6, m->bbExp7, m->bbExp8};
+    }
+    static int AssuntosVisiveis() {
+        int n = 0;
+        for (auto* b : Assuntos())
+            n += b->isVisibleTo(fMensagens);
+        return n;
+    }
+    static bool Visivel(QWidget* w) { return w->isVisibleTo(fMensagens); }
+};
+
+TEST_F(Mensagens, ColunaDeAssuntosSoQuandoSimEstaEscondido) {
+    Criar();
+    int comSim = -1, semSim = -1;
+    Quando([&] { comSim = AssuntosVisiveis(); });
+    Perguntar();
+    NovoRoteiro();
+    Quando([&] { semSim = AssuntosVisiveis(); });
+    Ajuda();
+    EXPECT_EQ(comSim, 0);
+    EXPECT_EQ(semSim, 8);
+}
+
+TEST_F(Mensagens, AssuntoTrocaSoAFigura) {
+    struct Caso {
+        TBitBtn* TfMensagens::*Botao;
+        int Topo;
+        const char* Texto;
+        int Tag;
+        const char* Figura;
+    };
+    const Caso casos[] = {
+        {&TfMensagens::bbExp1, 16, "Iniciar o Jogo", 1, "ImagemExp1.jpg"},
+        {&TfMensagens::bbExp2, 64, "Ajudas", 2, "ImagemExp2.jpg"},
+        {&TfMensagens::bbExp3, 112, "Auxílio Técnico", 9, "ImagemExp9.jpg"},
+        {&TfMensagens::bbExp4, 160, "Substituição", 12, "ImagemExp12.jpg"},
+        {&TfMensagens::bbExp5, 208, "Álbum", 13, "ImagemExp13.jpg"},
+        {&TfMensagens::bbExp6, 256, "Imagens", 11, "ImagemExp11.jpg"},
+        {&TfMensagens::bbExp7, 304, "Finalizar", 7, "ImagemExp7.jpg"},
+        {&TfMensagens::bbExp8, 352, "Placar", 8, "ImagemExp8.jpg"},
+    };
+    Criar();
+    fMensagens->Resposta = "N";
+    Quando([&] {
+        // Começa pelo último para que cada figura seja mesmo uma troca.
+        for (auto it = std::rbegin(casos); it != std::rend(casos); ++it) {
+            TBitBtn* b = fMensagens->*(it->Botao);
+            SCOPED_TRACE(it->Texto);
+            EXPECT_EQ(b->Caption(), QString::fromUtf8(it->Texto));
+            EXPECT_EQ(b->Tag, it->Tag);
+            EXPECT_EQ(b->geometry(), QRect(580, it->Topo, 177, 40));
+            QTest::mouseClick(b, Qt::LeftButton);
+            EXPECT_TRUE(fMensagens->Image2->Origem().endsWith(it->Figura));
+            EXPECT_FALSE(fMensagens->FimPedido());
+            EXPECT_EQ(fMensagens->Resposta, "N");
+            EXPECT_EQ(AssuntosVisiveis(), 8);
+            EXPECT_TRUE(Visivel(fMensagens->bbCancelar));
+            EXPECT_FALSE(Visivel(fMensagens->bbSim));
+        }
+        QTest::mouseClick(fMensagens->bbCancelar, Qt::LeftButton);
+    });
+    Ajuda();
+    EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+}
+
+TEST_F(Mensagens, BotoesDeRespostaGuardamEFecham) {
+    Criar();
+    EXPECT_TRUE(fMensagens->Resposta.isEmpty());
+    EXPECT_NE(fMensagens->Resposta, "S");
+    struct Caso {
+        TBitBtn* TfMensagens::*Botao;
+        const char* Resposta;
+    };
+    for (const Caso& c : {Caso{&TfMensagens::bbSim, "S"}, Caso{&TfMensagens::bbNao, "N"},
+                          Caso{&TfMensagens::bbCancelar, "C"}}) {
+        SCOPED_TRACE(c.Resposta);
+        NovoRoteiro();
+        Quando([&] { QTest::mouseClick(fMensagens->*(c.Botao), Qt::LeftButton); });
+        fMensagens->ShowModal();
+        EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+        EXPECT_EQ(fMensagens->Resposta, c.Resposta);
+    }
+    // Depois de "NÃO", um fim pelo sistema ou um assunto no meio não mexem na resposta.
+    NovoRoteiro();
+    Quando([] { QTest::mouseClick(fMensagens->bbNao, Qt::LeftButton); });
+    Perguntar();
+    NovoRoteiro();
+    Quando([] {
+        QTest::mouseClick(fMensagens->bbExp2, Qt::LeftButton);
+        fMensagens->close();
+    });
+    Ajuda();
+    EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+    EXPECT_EQ(fMensagens->Resposta, "N");
+}
+
+TEST_F(Mensagens, EnterEEscRespondemPeloBotaoVisivel) {
+    struct Caso {
+        bool Pergunta;
+        Qt::Key Tecla;
+        const char* Resposta;
+    };
+    const Caso casos[] = {{true, Qt::Key_Return, "S"},
+                          {true, Qt::Key_Enter, "S"},
+                          {true, Qt::Key_Escape, "N"},
+                          {false, Qt::Key_Return, "C"},
+                          {false, Qt::Key_Escape, "C"}};
+    Criar();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.Pergunta << " " << c.Tecla);
+        fMensagens->Resposta = "?";
+        NovoRoteiro();
+        Quando([&] {
+            QWidget* foco = fMensagens->focusWidget() ? fMensagens->focusWidget() : fMensagens;
+            QTest::keyClick(foco, c.Tecla);
+        });
+        c.Pergunta ? Perguntar() : Ajuda();
+        EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+        EXPECT_EQ(fMensagens->Resposta, c.Resposta);
+    }
+}
+
+TEST_F(Mensagens, MusicaDeCadaExibicaoEIconesQueGuardamOEstado) {
+    Criar();
+    EXPECT_TRUE(Visivel(fMensagens->imComSom));
+    EXPECT_TRUE(Visivel(fMensagens->imSemSom));
+    Quando([&] {
+        EXPECT_EQ(som_->Pedidos, V{"laco:Tempo.wav"});
+        QTest::mouseClick(fMensagens->imComSom, Qt::LeftButton);
+        EXPECT_FALSE(Visivel(fMensagens->imComSom));
+        EXPECT_TRUE(Visivel(fMensagens->imSemSom));
+    });
+    Ajuda();
+    EXPECT_EQ(som_->Pedidos, (V{"laco:Tempo.wav", "parar", "parar"}));
+    // A música volta em toda exibição, com o ícone como ficou; o som do jogo não muda.
+    som_->Pedidos.clear();
+    NovoRoteiro();
+    Quando([&] {
+        EXPECT_TRUE(Visivel(fMensagens->imSemSom));
+        EXPECT_FALSE(Visivel(fMensagens->imComSom));
+        QTest::mouseClick(fMensagens->imSemSom, Qt::LeftButton);
+        EXPECT_TRUE(Visivel(fMensagens->imComSom));
+    });
+    Perguntar();
+    EXPECT_EQ(som_->Pedidos, (V{"laco:Tempo.wav", "laco:Tempo.wav", "parar"}));
+    EXPECT_FALSE(SomLigado);
+}
+
+TEST_F(Mensagens, FiguraDeAssuntoAusenteAvisaEODialogoSegue) {
+    QFile::remove(Programa("PastaImgHelp/ImagemExp13.jpg"));
+    Criar();
+    Quando([&] {
+        QTest::mouseClick(fMensagens->bbExp5, Qt::LeftButton);
+        ASSERT_EQ(dialogos_->Erros().size(), 1u);
+        EXPECT_TRUE(dialogos_->Erros()[0].contains("ImagemExp13.jpg"));
+        EXPECT_TRUE(fMensagens->Image2->Origem().endsWith("ImagemExp1.jpg"));
+        EXPECT_FALSE(fMensagens->FimPedido());
+        QTest::mouseClick(fMensagens->bbCancelar, Qt::LeftButton);
+    });
+    Ajuda();
+    EXPECT_EQ(fMensagens->Resposta, "C");
+}
+
+TEST_F(Mensagens, EscalaPelaLarguraDaTelaSobre1200) {
+    struct Caso {
+        int Tela;
+        QSize Janela;
+        QRect Sim;
+        int Fonte;
+    };
+    const Caso casos[] = {{1200, {776, 560}, {40, 504, 250, 40}, 20},
+                          {1920, {1242, 896}, {64, 806, 400, 64}, 32},
+                          {1024, {662, 478}, {34, 430, 213, 34}, 17}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Tela);
+        plataforma::teste::ReiniciarFormularios();
+        FixarLarguraTela(c.Tela);
+        Criar();
+        EXPECT_EQ(fMensagens->size(), c.Janela);
+        EXPECT_EQ(fMensagens->bbSim->geometry(), c.Sim);
+        EXPECT_EQ(fMensagens->bbExp3->font().pixelSize(), c.Fonte);
+    }
+}
+
+// O "Explicar" do menu, clicado como o jogador faz.
+TEST_F(Mensagens, ExplicarDoMenuAbreAAjudaComOsAssuntos) {
+    QImage logo(60, 20, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    ASSERT_TRUE(QDir().mkpath(Programa("ImgPatroc")));
+    ASSERT_TRUE(logo.save(Programa("ImgPatroc/LogoDROV.bmp"), "BMP"));
+    CriarNoPrograma("PastaImg/LegendasImg.Dat", "");
+    IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
+    SomLigado = true;
+    plataforma::teste::RoteirizarSorteios({99});
+    fPrin->Show();
+    som_->Pedidos.clear();
+    int assuntos = -1;
+    QString figura, botao;
+    Quando([&] {
+        assuntos = AssuntosVisiveis();
+        figura = fMensagens->Image2->Origem();
+        botao = fMensagens->bbCancelar->Caption();
+        QTest::mouseClick(fMensagens->bbExp8, Qt::LeftButton);
+        QTest::mouseClick(fMensagens->bbCancelar, Qt::LeftButton);
+    });
+    QTest::mouseClick(fPrin->Image3, Qt::LeftButton);
+    EXPECT_EQ(assuntos, 8);
+    EXPECT_TRUE(figura.endsWith("ImagemExp1.jpg"));
+    EXPECT_EQ(botao, "voltar");
+    EXPECT_EQ(som_->Pedidos, (V{"parar", "laco:Tempo.wav", "parar"}));
+    EXPECT_TRUE(Visivel(fMensagens->bbSim));
+    EXPECT_TRUE(Visivel(fMensagens->bbNao));
+    // A figura do último assunto fica para a próxima exibição.
+    EXPECT_TRUE(fMensagens->Image2->Origem().endsWith("ImagemExp8.jpg"));
+}
+
+} // namespace

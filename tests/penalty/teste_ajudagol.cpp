@@ -1,0 +1,511 @@
+#include "apoio/apoio.h"
+#include "dialogs/fMsg.h"
+#include "penalty/uAjudaGol.h"
+#include "plataforma/aleatorio.h"
+#include "plataforma/espera.h"
+#include "shell/estado.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+
+using plataforma::TForm;
+using V = std::vector<QString>;
+
+namespace {
+
+class Penalti : public apoio::Ambiente {
+protected:
+    // O roteiro velho sai antes: cada um devolve, ao sair, o driver que achou ao entrar.
+    void NovoRoteiro() {
+        roteiro_.reset();
+        roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
+    }
+    void SetUp() override {
+        apoio::Ambiente::SetUp();
+        ASSERT_TRUE(QDir().mkpath(Programa("PastaImgHelp")));
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::darkBlue);
+        ASSERT_TRUE(img.save(Programa("PastaImgHelp/ImagemExp14.jpg"), "JPG"));
+        FixarLarguraTela(1200); // tamanho de projeto
+        plataforma::CriarForm(fAjudaGol);
+        plataforma::CriarForm(fMensagens);
+    }
+    // Uma tentativa: o roteiro roda com a janela já ativada. Os temporizadores só andam por
+    // Disparar: um tique de verdade no meio do roteiro (as mensagens são processadas a cada
+    // passo) mudaria a conta.
+    void Jogar(std::function<void()> r) {
+        fAjudaGol->tGoleiro->SetInterval(24 * 3600 * 1000);
+        fAjudaGol->tBola->SetInterval(24 * 3600 * 1000);
+        roteiro_->Quando("fAjudaGol", [r](TForm&) { r(); });
+        fAjudaGol->ShowModal();
+    }
+    static void Tecla(Qt::Key k) { QTest::keyClick(fAjudaGol, k); }
+    static void Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // Como o sistema entrega: aperta, solta, duplo clique no lugar do segundo aperto, solta.
+    static void DuploClique(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QTest::mouseDClick(w, Qt::LeftButton);
+        QTest::mouseRelease(w, Qt::LeftButton);
+    }
+    // Passos da bola até a decisão (o tBola desliga); devolve quantos foram.
+    static int VoarAteDecidir() {
+        int passos = 0;
+        while (fAjudaGol->tBola->Enabled() && passos < 2000) {
+            fAjudaGol->tBola->Disparar();
+            ++passos;
+        }
+        return passos;
+    }
+    static int Jogador() { return fAjudaGol->imJogador->x(); }
+    static int Bola() { return fAjudaGol->imBola->x(); }
+    static std::vector<QColor> Barra() {
+        auto* f = fAjudaGol;
+        std::vector<QColor> v;
+        for (auto* q : {f->shForca1, f->shForca2, f->shForca3, f->shForca4, f->shForca5})
+            v.push_back(q->CorPincel);
+        return v;
+    }
+};
+
+TEST_F(Penalti, CriacaoEAtivacaoNoTamanhoDeProjeto) {
+    auto* f = fAjudaGol;
+    EXPECT_EQ(f->size(), QSize(312, 500));
+    EXPECT_EQ(PosGoleiro, 142);
+    EXPECT_EQ(f->imGoleiro->pos(), QPoint(142, 76));
+    EXPECT_EQ(TopoBolaInicial, 380);
+    EXPECT_EQ(f->tGoleiro->Interval(), 100);
+    EXPECT_EQ(f->tBola->Interval(), 10);
+    EXPECT_FALSE(f->tGoleiro->Enabled());
+    f->QtdChutes = 7;
+    f->FezGol = true;
+    Forca = 4;
+    Jogar([&] {
+        EXPECT_EQ(som_->Pedidos, V{"laco:goleiro.wav"});
+        EXPECT_EQ(f->imJogador->pos(), QPoint(134, 356));
+        EXPECT_EQ(f->imBola->pos(), QPoint(128, 380));
+        EXPECT_EQ(PosBola, 380);
+        EXPECT_TRUE(f->tGoleiro->Enabled());
+        EXPECT_FALSE(f->tBola->Enabled());
+        EXPECT_EQ(f->QtdChutes, 0);
+        EXPECT_FALSE(f->FezGol);
+        EXPECT_EQ(Forca, 0);
+        EXPECT_EQ(Barra(), std::vector<QColor>(5, kForcaApagada));
+        EXPECT_FALSE(f->lbAcerto->isVisibleTo(f));
+        EXPECT_FALSE(f->lbErro->isVisibleTo(f));
+    });
+}
+
+TEST_F(Penalti, PassoDoGoleiroEntreOsLimites27E240) {
+    struct Caso {
+        int Pos;
+        bool Direita;
+        int Sorteio;
+        int NovaPos;
+        bool NovaDireita;
+    };
+    const Caso casos[] = {
+        {26, false, 59, 85, true},    // antes do limite esquerdo: volta até 59
+        {27, false, 24, 3, false},    // no limite ainda anda: passa até 24 dele
+        {240, true, 59, 181, false},  // no limite direito: volta até 59
+        {239, true, 24, 263, true},   // um antes: passa do limite
+        {100, true, 0, 100, true},    // o passo pode ser zero
+        {150, false, 13, 137, false}, // andando para a esquerda
+    };
+    auto* f = fAjudaGol;
+    Jogar([&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.Pos);
+            PosGoleiro = c.Pos;
+            GoleiroDireita = c.Direita;
+            plataforma::teste::RoteirizarSorteios({c.Sorteio});
+            f->tGoleiro->Disparar();
+            EXPECT_EQ(f->imGoleiro->x(), c.Pos); // aplica a posição de antes
+            EXPECT_EQ(PosGoleiro, c.NovaPos);
+            EXPECT_EQ(GoleiroDireita, c.NovaDireita);
+        }
+        // Andando ao acaso ele nunca passa mais de 24 pixels de um limite.
+        int menor = 1000, maior = -1000;
+        for (int i = 0; i < 2000; ++i) {
+            f->tGoleiro->Disparar();
+            menor = std::min(menor, f->imGoleiro->x());
+            maior = std::max(maior, f->imGoleiro->x());
+        }
+        EXPECT_GE(menor, 27 - 24);
+        EXPECT_LE(maior, 240 + 24);
+        EXPECT_LT(menor, 27);
+        EXPECT_GT(maior, 240);
+    });
+}
+
+TEST_F(Penalti, MiraPorTeclasCliquesEDuplosCliques) {
+    struct Caso {
+        const char* Nome;
+        std::function<void()> Acao;
+        int Jogador;
+    };
+    auto* f = fAjudaGol;
+    auto vezes = [](int n, std::function<void()> a) {
+        return [n, a] {
+            for (int i = 0; i < n; ++i)
+                a();
+        };
+    };
+    const Caso casos[] = {
+        {"esquerda até parar", vezes(10, [] { Tecla(Qt::Key_Left); }), 99},
+        {"direita até parar", vezes(20, [] { Tecla(Qt::Key_Right); }), 199},
+        {"seta esquerda", vezes(10, [f] { Clicar(f->Image1); }), 99},
+        {"seta direita", vezes(20, [f] { Clicar(f->Image3); }), 199},
+        {"duplo à esquerda", [f] { DuploClique(f->Image1); }, 104},
+        {"duplo e mais um",
+         [f] {
+             DuploClique(f->Image1);
+             Tecla(Qt::Key_Left);
+         },
+         99},
+        {"duplo e mais dois",
+         [f] {
+             DuploClique(f->Image1);
+             Tecla(Qt::Key_Left);
+             Tecla(Qt::Key_Left);
+         },
+         99},
+        {"duplo à direita", [f] { DuploClique(f->Image3); }, 198},
+        {"duplo à direita e mais um",
+         [f] {
+             DuploClique(f->Image3);
+             Clicar(f->Image3);
+         },
+         203},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        NovoRoteiro();
+        Jogar([&] {
+            c.Acao();
+            EXPECT_EQ(Jogador(), c.Jogador);
+            EXPECT_EQ(Bola(), c.Jogador - 6);
+            EXPECT_EQ(f->imBola->y(), 380);
+            EXPECT_EQ(f->imJogador->y(), 356);
+        });
+    }
+}
+
+TEST_F(Penalti, ForcaPorTeclasEPorQuadrado) {
+    auto* f = fAjudaGol;
+    Jogar([&] {
+        Tecla(Qt::Key_Down);
+        EXPECT_EQ(Forca, 0);
+        for (int i = 0; i < 6; ++i)
+            Tecla(Qt::Key_Up);
+        EXPECT_EQ(Forca, 5);
+        EXPECT_EQ(Barra(), std::vector<QColor>(5, kForcaAcesa));
+        QTest::mousePress(f->shForca3, Qt::LeftButton);
+        EXPECT_EQ(Forca, 3);
+        EXPECT_EQ(Barra(), (std::vector<QColor>{kForcaAcesa, kForcaAcesa, kForcaAcesa,
+                                                kForcaApagada, kForcaApagada}));
+        QTest::mouseRelease(f->shForca3, Qt::LeftButton);
+        // Tecla segurada: as repetições não contam, só a que solta de verdade.
+        QKeyEvent repeticao(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(f, &repeticao);
+        EXPECT_EQ(Forca, 3);
+        // Qualquer tecla repõe a bola ao lado do jogador e repinta a barra.
+        f->imBola->move(10, f->imBola->y());
+        f->shForca5->CorPincel = Qt::red;
+        Tecla(Qt::Key_A);
+        EXPECT_EQ(Bola(), Jogador() - 6);
+        EXPECT_EQ(f->shForca5->CorPincel, kForcaApagada);
+        EXPECT_FALSE(f->tBola->Enabled());
+    });
+}
+
+TEST_F(Penalti, DecisaoNoPrimeiroPassoComABolaEm93OuMenos) {
+    struct Caso {
+        int Forca;
+        int Passos;
+        int PosBolaFinal;
+    };
+    for (const Caso& c : {Caso{0, 287, 93}, Caso{5, 27, 83}, Caso{2, 58, 90}}) {
+        SCOPED_TRACE(c.Forca);
+        NovoRoteiro();
+        som_->Pedidos.clear();
+        Jogar([&] {
+            for (int i = 0; i < c.Forca; ++i)
+                Tecla(Qt::Key_Up);
+            fAjudaGol->imGoleiro->move(200, 76); // longe da bola: gol
+            Tecla(Qt::Key_Return);
+            EXPECT_EQ(VoarAteDecidir(), c.Passos);
+            EXPECT_EQ(PosBola, c.PosBolaFinal);
+            EXPECT_EQ(fAjudaGol->imBola->y(), c.PosBolaFinal - 30); // dentro da rede
+        });
+        EXPECT_TRUE(fAjudaGol->FezGol);
+        EXPECT_EQ(fAjudaGol->QtdChutes, 1);
+        EXPECT_EQ(som_->Pedidos, (V{"laco:goleiro.wav", "uma:suspense.wav", "esperar:certo4.wav",
+                                    "uma:saida.wav"}));
+    }
+}
+
+TEST_F(Penalti, DefesaEGolNasBordasDoGoleiro) {
+    // Bola com a esquerda em 128 e 20 de largura; goleiro com 45.
+    struct Caso {
+        int Goleiro;
+        bool Gol;
+    };
+    const Caso casos[] = {
+        {138, true},  // centro da bola bem na esquerda do goleiro
+        {137, false}, // um pixel para dentro
+        {83, true},   // esquerda da bola bem na direita do goleiro
+        {84, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Goleiro);
+        NovoRoteiro();
+        Jogar([&] {
+            fAjudaGol->imGoleiro->move(c.Goleiro, 76);
+            Clicar(fAjudaGol->imBola);
+            VoarAteDecidir();
+            if (!c.Gol) { // defendida: a bola fica no meio do goleiro
+                EXPECT_EQ(fAjudaGol->imBola->pos(), QPoint(c.Goleiro + 12, 76 + 16));
+            }
+            EXPECT_FALSE(fAjudaGol->tGoleiro->Enabled());
+        });
+        EXPECT_EQ(fAjudaGol->FezGol, c.Gol);
+        EXPECT_EQ(fAjudaGol->QtdChutes, 1);
+        EXPECT_EQ(som_->Pedidos.back(), "uma:saida.wav");
+        EXPECT_EQ(som_->Pedidos.end()[-2], c.Gol ? "esperar:certo4.wav" : "esperar:errada1.wav");
+        EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+    }
+}
+
+// A mensagem fica à vista exatamente enquanto o som dela toca.
+TEST_F(Penalti, MensagemAVistaEnquantoOSomToca) {
+    struct Olho : plataforma::SaidaSom {
+        std::vector<QString> Visto;
+        void Tocar(const QString& caminho, plataforma::ModoSom modo) override {
+            if (modo != plataforma::ModoSom::Esperar) return;
+            Visto.push_back(QFileInfo(caminho).fileName() + ':' +
+                            (fAjudaGol->lbAcerto->isVisible() ? "acerto" : "") +
+                            (fAjudaGol->lbErro->isVisible() ? "erro" : ""));
+        }
+        void Parar() override {}
+    };
+    auto olho = std::make_unique<Olho>();
+    auto* o = olho.get();
+    auto anterior = plataforma::InstalarSaidaSom(std::move(olho));
+    for (int goleiro : {200, 128}) {
+        NovoRoteiro();
+        Jogar([&] {
+            fAjudaGol->imGoleiro->move(goleiro, 76);
+            Tecla(Qt::Key_Space);
+            VoarAteDecidir();
+        });
+        EXPECT_FALSE(fAjudaGol->lbAcerto->isVisibleTo(fAjudaGol));
+        EXPECT_FALSE(fAjudaGol->lbErro->isVisibleTo(fAjudaGol));
+    }
+    EXPECT_EQ(o->Visto, (V{"certo4.wav:acerto", "errada1.wav:erro"}));
+    plataforma::InstalarSaidaSom(std::move(anterior));
+}
+
+TEST_F(Penalti, ComoCadaTentativaTermina) {
+    struct Caso {
+        const char* Nome;
+        std::function<void()> Acao;
+        int Chutes;
+        bool Gol;
+    };
+    auto* f = fAjudaGol;
+    const Caso casos[] = {
+        {"sai antes de chutar", [f] { Clicar(f->imSair); }, 0, false},
+        {"sai com a bola no ar",
+         [f] {
+             Clicar(f->imJogador);
+             for (int i = 0; i < 50; ++i)
+                 f->tBola->Disparar();
+             Clicar(f->imSair);
+         },
+         1, false},
+        {"dois chutes e defesa",
+         [f] {
+             f->imGoleiro->move(120, 76);
+             Tecla(Qt::Key_Return);
+             for (int i = 0; i < 100; ++i)
+                 f->tBola->Disparar();
+             Clicar(f->imJogador); // chute durante o voo também conta
+             VoarAteDecidir();
+         },
+         2, false},
+        {"dois chutes e gol",
+         [f] {
+             f->imGoleiro->move(30, 76);
+             Tecla(Qt::Key_Enter);
+             Tecla(Qt::Key_Enter);
+             VoarAteDecidir();
+         },
+         2, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        NovoRoteiro();
+        som_->Pedidos.clear();
+        Jogar(c.Acao);
+        EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(f->QtdChutes, c.Chutes);
+        EXPECT_EQ(f->FezGol, c.Gol);
+        EXPECT_EQ(std::count(som_->Pedidos.begin(), som_->Pedidos.end(), "uma:suspense.wav"),
+                  c.Chutes);
+        // Janela fechada não deixa nada para decidir depois.
+        EXPECT_FALSE(f->tGoleiro->Enabled());
+        EXPECT_FALSE(f->tBola->Enabled());
+    }
+}
+
+TEST_F(Penalti, SaidaDesceAJanelaEVoltaOTopo) {
+    int topo = -1, tempo = 0;
+    Jogar([&] {
+        topo = fAjudaGol->y();
+        plataforma::teste::ZerarRelogio();
+        Clicar(fAjudaGol->imSair);
+        tempo = static_cast<int>(plataforma::teste::TempoVirtual());
+        EXPECT_EQ(fAjudaGol->y(), topo + 500); // sem partida: a altura da própria janela
+    });
+    EXPECT_EQ(tempo, 500 / 5 * 30);
+    EXPECT_EQ(plataforma::teste::EsperasFeitas(), std::vector<int>(100, 30));
+    EXPECT_EQ(fAjudaGol->y(), topo);
+    EXPECT_EQ(som_->Pedidos.back(), "uma:saida.wav");
+}
+
+TEST_F(Penalti, AjudaNoMeioDaCobrancaNaoRecomecaNada) {
+    auto* f = fAjudaGol;
+    bool mostrou = false;
+    roteiro_->Quando("fMensagens", [&](TForm&) {
+        mostrou = true;
+        EXPECT_EQ(fMensagens->bbCancelar->Caption(), "OK");
+        EXPECT_TRUE(fMensagens->bbCancelar->isVisibleTo(fMensagens));
+        EXPECT_FALSE(fMensagens->bbSim->isVisibleTo(fMensagens));
+        EXPECT_FALSE(fMensagens->bbNao->isVisibleTo(fMensagens));
+        EXPECT_TRUE(fMensagens->Image2->Origem().endsWith("ImagemExp14.jpg"));
+        // O goleiro continua andando atrás do diálogo.
+        plataforma::teste::RoteirizarSorteios({20, 20, 20});
+        for (int i = 0; i < 3; ++i)
+            f->tGoleiro->Disparar();
+        Clicar(fMensagens->bbCancelar);
+    });
+    Jogar([&] {
+        Tecla(Qt::Key_Up);
+        Tecla(Qt::Key_Up);
+        Tecla(Qt::Key_Right);
+        const int goleiro = PosGoleiro;
+        som_->Pedidos.clear();
+        Clicar(f->Image2);
+        EXPECT_TRUE(mostrou);
+        EXPECT_EQ(Forca, 2);
+        EXPECT_EQ(Jogador(), 139);
+        EXPECT_EQ(f->QtdChutes, 0);
+        EXPECT_NE(PosGoleiro, goleiro);
+        EXPECT_TRUE(f->tGoleiro->Enabled());
+        EXPECT_FALSE(f->FimPedido());
+        // Nada de som até o próximo chute.
+        EXPECT_EQ(som_->Pedidos, (V{"laco:Tempo.wav", "parar"}));
+        EXPECT_TRUE(fMensagens->bbSim->isVisibleTo(fMensagens));
+        Clicar(f->imSair);
+    });
+    EXPECT_EQ(f->QtdChutes, 0);
+}
+
+TEST_F(Penalti, ChuteDecididoAtrasDaAjudaFechaAJanelaDepoisDela) {
+    auto* f = fAjudaGol;
+    bool fechadaAtras = false, visivelAtras = false;
+    roteiro_->Quando("fMensagens", [&](TForm&) {
+        VoarAteDecidir(); // a bola segue atrás do diálogo até a decisão e a saída
+        fechadaAtras = f->FimPedido();
+        visivelAtras = f->isVisible();
+        Clicar(fMensagens->bbCancelar);
+    });
+    Jogar([&] {
+        f->imGoleiro->move(200, 76);
+        Tecla(Qt::Key_Return);
+        Clicar(f->Image2);
+    });
+    EXPECT_TRUE(fechadaAtras);
+    EXPECT_TRUE(visivelAtras); // some só quando o diálogo fecha
+    EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+    EXPECT_EQ(roteiro_->Mostradas, (V{"fAjudaGol", "fMensagens"}));
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(f->FezGol);
+    EXPECT_EQ(f->QtdChutes, 1);
+    EXPECT_FALSE(f->tGoleiro->Enabled());
+}
+
+TEST_F(Penalti, AjudaSemFiguraAvisaEACobrancaSegue) {
+    QFile::remove(Programa("PastaImgHelp/ImagemExp14.jpg"));
+    auto* f = fAjudaGol;
+    Jogar([&] {
+        Clicar(f->Image2);
+        ASSERT_EQ(dialogos_->Erros().size(), 1u);
+        EXPECT_TRUE(dialogos_->Erros()[0].contains("ImagemExp14.jpg"));
+        EXPECT_TRUE(f->tGoleiro->Enabled());
+        EXPECT_FALSE(f->FimPedido());
+        Tecla(Qt::Key_Return);
+        VoarAteDecidir();
+    });
+    EXPECT_EQ(roteiro_->Mostradas, V{"fAjudaGol"});
+    EXPECT_TRUE(fMensagens->bbSim->isVisibleTo(fMensagens));
+    EXPECT_TRUE(fMensagens->bbNao->isVisibleTo(fMensagens));
+    EXPECT_EQ(f->QtdChutes, 1);
+}
+
+TEST_F(Penalti, EscalaPelaLarguraDaTela) {
+    struct Caso {
+        int Tela;
+        QSize Janela;
+        int PosGoleiro;
+        int TopoBola;
+        int Fonte;
+    };
+    for (const Caso& c :
+         {Caso{1920, {499, 800}, 228, 608, 32}, Caso{1024, {266, 427}, 121, 324, 17}}) {
+        SCOPED_TRACE(c.Tela);
+        plataforma::teste::ReiniciarFormularios();
+        FixarLarguraTela(c.Tela);
+        plataforma::CriarForm(fAjudaGol);
+        EXPECT_EQ(fAjudaGol->size(), c.Janela);
+        EXPECT_EQ(PosGoleiro, c.PosGoleiro);
+        EXPECT_EQ(TopoBolaInicial, c.TopoBola);
+        EXPECT_EQ(fAjudaGol->lbAcerto->font().pixelSize(), c.Fonte);
+    }
+}
+
+// Uma tentativa inteira pelo laço de eventos de verdade, com os temporizadores de verdade.
+TEST_F(Penalti, TentativaPeloLacoRealTerminaFechadaESemTemporizador) {
+    auto anterior = plataforma::InstalarDriverModal({});
+    auto* f = fAjudaGol;
+    bool estourou = false;
+    QTimer::singleShot(0, f, [f] {
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(f, Qt::Key_Up);
+        QTest::keyClick(f, Qt::Key_Return);
+    });
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [&] {
+        estourou = true;
+        f->Close();
+    });
+    guarda.start(10000);
+    f->ShowModal();
+    guarda.stop();
+    plataforma::InstalarDriverModal(anterior);
+    ASSERT_FALSE(estourou);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->QtdChutes, 1);
+    EXPECT_EQ(Forca, 5);
+    const QString decisao = f->FezGol ? "esperar:certo4.wav" : "esperar:errada1.wav";
+    EXPECT_NE(std::find(som_->Pedidos.begin(), som_->Pedidos.end(), decisao), som_->Pedidos.end());
+    EXPECT_EQ(som_->Pedidos.back(), "uma:saida.wav");
+    for (const QTimer* t : f->findChildren<QTimer*>())
+        EXPECT_FALSE(t->isActive());
+}
+
+} // namespace
