@@ -1,6 +1,7 @@
 #pragma once
 // Jogadores e seus álbuns: o registro TJogador (19304 bytes), a tabela em memória e o arquivo
 // .\DROVAlbum.dvs da pasta de trabalho. Só QtCore: a janela da lista fica em uNome.
+#include "album/legenda.h" // kFigurinhasAlbum
 #include "plataforma/textocurto.h"
 
 #include <QString>
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 
-constexpr int kFigurinhasAlbum = 1200;
 
 // Deslocamento, no registro, da contagem da figurinha n (1 a kFigurinhasAlbum).
 constexpr std::size_t DeslocamentoFigurinha(int n) {

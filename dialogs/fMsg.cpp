@@ -1,5 +1,6 @@
 #include "dialogs/fMsg.h"
 
+#include "plataforma/tela.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
 #include "plataforma/som.h"
@@ -98,7 +99,7 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
 
 void TfMensagens::FormCreate() {
     // Escala própria: largura da tela sobre 1200; a janela fica onde está.
-    EscalarArvore(this, LarguraTela(), 1200);
+    EscalarArvore(this, plataforma::LarguraTela(), 1200);
 }
 
 void TfMensagens::FormShow() {

@@ -469,7 +469,7 @@ void TfJogo::imSimClick() {
     if (QuestaoAtual >= 1 && QuestaoAtual <= QtdQuestoes)
         MostrarComplemento(TabQuestoes[QuestaoAtual].Complemento.Texto());
     dbtComplemento->show();
-    auto* placar = fPrin;
+    TfPrin* placar = fPrin;
     if (OpcaoEscolhida == PosCerta) {
         if (!imComSom->isHidden()) TocarSom(QStringLiteral("acerto.wav"));
         ++placar->GolsPro;

@@ -2,6 +2,7 @@
 
 #include "dialogs/fMsg.h"
 #include "match/uJogo.h"
+#include "plataforma/tela.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
@@ -169,7 +170,7 @@ TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
 }
 
 void TfAjudaGol::FormCreate() {
-    EscalarArvore(this, LarguraTela(), 1200);
+    EscalarArvore(this, plataforma::LarguraTela(), 1200);
     Randomize();
     PosGoleiro = imGol->x() + (imGol->width() - imGol->x()) / 2;
     imGoleiro->move(PosGoleiro, imGoleiro->y());
@@ -358,7 +359,7 @@ void PintarForca() {
 }
 
 void DefenderChute() {
-    auto* f = fAjudaGol;
+    TfAjudaGol* f = fAjudaGol;
     f->lbErro->show();
     f->lbErro->repaint();
     f->tBola->SetEnabled(false);
@@ -372,7 +373,7 @@ void DefenderChute() {
 }
 
 void MarcarGol() {
-    auto* f = fAjudaGol;
+    TfAjudaGol* f = fAjudaGol;
     f->lbAcerto->show();
     f->lbAcerto->repaint();
     f->tBola->SetEnabled(false);

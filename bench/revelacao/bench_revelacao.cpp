@@ -1,6 +1,7 @@
 // Uma revelação da resposta (25 tiques de 150 ms) e um MostraGols(3) (três bolinhas de 600 ms)
 // no relógio de verdade, com a janela da partida na tela. Imprime a razão de cada um para o
 // seu tempo nominal, 3,75 s e 1,8 s; a meta é até 1,03.
+#include "apoio/dubles.h"
 #include "banco.h"
 #include "match/questoes.h"
 #include "match/uJogo.h"
@@ -80,8 +81,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QTemporaryDir pasta;
     plataforma::DefinirPastaPrograma(pasta.path());
-    plataforma::InstalarDialogos(std::make_unique<plataforma::teste::DialogosRoteirizados>());
-    plataforma::InstalarSaidaSom(std::make_unique<plataforma::teste::GravadorSom>());
+    plataforma::CosturaDialogos().Instalar(std::make_unique<plataforma::teste::DialogosRoteirizados>());
+    plataforma::CosturaSom().Instalar(std::make_unique<plataforma::teste::GravadorSom>());
     {
         QFile f(pasta.filePath(QStringLiteral("Quest1.Dat")));
         f.open(QIODevice::WriteOnly);

@@ -48,12 +48,12 @@ QString EmailNoArquivo(const QByteArray& arq, int k) {
 }
 
 void AmbienteLista::SetUp() {
-    Ambiente::SetUp();
+    AmbienteBanco::SetUp();
+    CriarDadosDaPartida();
     QImage logo(60, 20, QImage::Format_RGB32);
     logo.fill(Qt::darkGreen);
     ASSERT_TRUE(QDir().mkpath(Programa("ImgPatroc")));
     ASSERT_TRUE(logo.save(Programa("ImgPatroc/LogoDROV.bmp"), "BMP"));
-    CriarNoPrograma("PastaImg/LegendasImg.Dat", "");
 }
 
 void AmbienteLista::AbrirJogo() {
@@ -86,6 +86,8 @@ void AmbienteLista::Esc(QWidget* w) {
 }
 
 void AmbienteLista::DuploCliqueNaLinha(plataforma::TStringGrid* g, int linha) {
+    // Como o jogador: rola a grade até a linha antes do duplo clique.
+    g->scrollTo(g->model()->index(linha, 0));
     const QPoint p = g->visualRect(g->model()->index(linha, 0)).center();
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
 }

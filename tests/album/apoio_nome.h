@@ -2,7 +2,7 @@
 // Apoio dos testes da lista de jogadores: registros montados à mão e os gestos do jogador
 // na janela (cliques e teclas pelo laço de eventos).
 #include "album/jogadores.h"
-#include "apoio/apoio.h"
+#include "apoio/apoio_banco.h"
 
 #include <QByteArray>
 #include <QString>
@@ -26,7 +26,7 @@ QString NomeNoArquivo(const QByteArray& arq, int k); // k contando de 1
 QString EmailNoArquivo(const QByteArray& arq, int k);
 
 // Ambiente com a pasta do programa pronta para abrir o menu (logo, ajuda, legendas vazias).
-class AmbienteLista : public Ambiente {
+class AmbienteLista : public AmbienteBanco {
 protected:
     void SetUp() override;
     // Cria as janelas como o programa e mostra o menu (sem revelação).

@@ -1,4 +1,4 @@
-#include "apoio_banco.h"
+#include "apoio/apoio_banco.h"
 #include "plataforma/erros.h"
 #include "shell/decodifica.h"
 

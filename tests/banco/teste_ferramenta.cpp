@@ -1,5 +1,5 @@
 #include "apoio/apoio.h"
-#include "apoio_banco.h"
+#include "apoio/apoio_banco.h"
 #include "match/questoes.h"
 #include "shell/decodifica.h"
 

@@ -61,7 +61,7 @@ protected:
         roteiro_->Quando("fMensagens", [r](TForm&) { r(); });
     }
     static std::vector<TBitBtn*> Assuntos() {
-        auto* m = fMensagens;
+        TfMensagens* m = fMensagens;
         return {m->bbExp1, m->bbExp2, m->bbExp3, m->bbExp4,
                 m->bbExp5, m->bbExp6, m->bbExp7, m->bbExp8};
     }

@@ -2,6 +2,8 @@
 // força 3, com a bola no ar, defendido e gol.
 #include "galeria.h"
 
+#include "apoio/dubles.h"
+
 #include "dialogs/fMsg.h"
 #include "penalty/uAjudaGol.h"
 #include "plataforma/caminhos.h"
@@ -37,7 +39,7 @@ void Cobranca(bool defender, const QString& nome) {
     Congelar();
     auto foto = std::make_unique<Fotografo>();
     foto->Nome = nome;
-    auto anterior = plataforma::InstalarSaidaSom(std::move(foto));
+    auto anterior = plataforma::CosturaSom().Instalar(std::move(foto));
     plataforma::teste::RoteiroModal roteiro;
     roteiro.Quando(QStringLiteral("fAjudaGol"), [defender](TForm&) {
         // Goleiro na frente da bola, ou no canto oposto.
@@ -49,7 +51,7 @@ void Cobranca(bool defender, const QString& nome) {
             fAjudaGol->tBola->Disparar();
     });
     fAjudaGol->ShowModal();
-    plataforma::InstalarSaidaSom(std::move(anterior));
+    plataforma::CosturaSom().Instalar(std::move(anterior));
 }
 
 } // namespace

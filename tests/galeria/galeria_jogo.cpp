@@ -2,6 +2,8 @@
 // opção eliminada, o placar de 3 x 2 com a torcida, 6 gols e 8 sofridos, e as frases do bônus.
 #include "galeria.h"
 
+#include "apoio/dubles.h"
+
 #include "match/questoes.h"
 #include "match/uJogo.h"
 #include "plataforma/aleatorio.h"

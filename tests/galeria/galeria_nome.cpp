@@ -2,6 +2,8 @@
 // empate, derrota).
 #include "galeria.h"
 
+#include "apoio/dubles.h"
+
 #include "album/jogadores.h"
 #include "album/uNome.h"
 #include "match/uPlacar.h"

@@ -1,6 +1,6 @@
 // Placar final: a tabela de resultados, o fechamento por clique e o que volta a zero.
 #include "album/uNome.h"
-#include "apoio/apoio.h"
+#include "apoio/apoio_banco.h"
 #include "match/uJogo.h"
 #include "match/uPlacar.h"
 #include "shell/estado.h"
@@ -20,11 +20,11 @@ const QString kSemGol =
 const QString kSemAjuda =
     QStringLiteral(" Você ganhou uma figurinha bônus por não ter usado ajuda.");
 
-class Placar : public apoio::Ambiente {
+class Placar : public apoio::AmbienteBanco {
 protected:
     void SetUp() override {
-        apoio::Ambiente::SetUp();
-        CriarNoPrograma("PastaImg/LegendasImg.Dat", "");
+        apoio::AmbienteBanco::SetUp();
+        CriarDadosDaPartida();
         IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
         roteiro_->Quando("fJogo", [this](TForm&) { naPartida_(); });
         roteiro_->Quando("fPlacar", [this](TForm& f) { noPlacar_(f); });

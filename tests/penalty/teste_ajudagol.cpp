@@ -61,7 +61,7 @@ protected:
     static int Jogador() { return fAjudaGol->imJogador->x(); }
     static int Bola() { return fAjudaGol->imBola->x(); }
     static std::vector<QColor> Barra() {
-        auto* f = fAjudaGol;
+        TfAjudaGol* f = fAjudaGol;
         std::vector<QColor> v;
         for (auto* q : {f->shForca1, f->shForca2, f->shForca3, f->shForca4, f->shForca5})
             v.push_back(q->CorPincel);
@@ -70,7 +70,7 @@ protected:
 };
 
 TEST_F(Penalti, CriacaoEAtivacaoNoTamanhoDeProjeto) {
-    auto* f = fAjudaGol;
+    TfAjudaGol* f = fAjudaGol;
     EXPECT_EQ(f->size(), QSize(312, 500));
     EXPECT_EQ(PosGoleiro, 142);
     EXPECT_EQ(f->imGoleiro->pos(), QPoint(142, 76));
@@ -113,7 +113,7 @@ TEST_F(Penalti, PassoDoGoleiroEntreOsLimites27E240) {
         {100, true, 0, 100, true},    // o passo pode ser zero
         {150, false, 13, 137, false}, // andando para a esquerda
     };
-    auto* f = fAjudaGol;
+    TfAjudaGol* f = fAjudaGol;
     Jogar([&] {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.Pos);
@@ -145,7 +145,7 @@ TEST_F(Penalti, MiraPorTeclasCliquesEDuplosCliques) {
         std::function<void()> Acao;
         int Jogador;
     };
-    auto* f = fAjudaGol;
+    TfAjudaGol* f = fAjudaGol;
     auto vezes = [](int n, std::function<void()> a) {
         return [n, a] {
             for (int i = 0; i < n; ++i)
@@ -193,7 +193,7 @@ TEST_F(Penalti, MiraPorTeclasCliquesEDuplosCliques) {
 }
 
 TEST_F(Penalti, ForcaPorTeclasEPorQuadrado) {
-    auto* f = fAjudaGol;
+    TfAjudaGol* f = fAjudaGol;
     Jogar([&] {
         Tecla(Qt::Key_Down);
         EXPECT_EQ(Forca, 0);
@@ -292,7 +292,7 @@ TEST_F(Penalti, MensagemAVistaEnquantoOSomToca) {
     };
     auto olho = std::make_unique<Olho>();
     auto* o = olho.get();
-    auto anterior = plataforma::InstalarSaidaSom(std::move(olho));
+    auto anterior = plataforma::CosturaSom().Instalar(std::move(olho));
     for (int goleiro : {200, 128}) {
         NovoRoteiro();
         Jogar([&] {
@@ -304,7 +304,7 @@ TEST_F(Penalti, MensagemAVistaEnquantoOSomToca) {
         EXPECT_FALSE(fAjudaGol->lbErro->isVisibleTo(fAjudaGol));
     }
     EXPECT_EQ(o->Visto, (V{"certo4.wav:acerto", "errada1.wav:erro"}));
-    plataforma::InstalarSaidaSom(std::move(anterior));
+    plataforma::CosturaSom().Instalar(std::move(anterior));
 }
 
 TEST_F(Penalti, ComoCadaTentativaTermina) {
@@ -314,7 +314,7 @@ TEST_F(Penalti, ComoCadaTentativaTermina) {
         int Chutes;
         bool Gol;
     };
-    auto* f = fAjudaGol;
+    TfAjudaGol* f = fAjudaGol;
     const Caso casos[] = {
         {"sai antes de chutar", [f] { Clicar(f->imSair); }, 0, false},
         {"sai com a bola no ar",
@@ -377,7 +377,7 @@ TEST_F(Penalti, SaidaDesceAJanelaEVoltaOTopo) {
 }
 
 TEST_F(Penalti, AjudaNoMeioDaCobrancaNaoRecomecaNada) {
-    auto* f = fAjudaGol;
+    TfAjudaGol* f = fAjudaGol;
     bool mostrou = false;
     roteiro_->Quando("fMensagens", [&](TForm&) {
         mostrou = true;
@@ -415,7 +415,7 @@ TEST_F(Penalti, AjudaNoMeioDaCobrancaNaoRecomecaNada) {
 }
 
 TEST_F(Penalti, ChuteDecididoAtrasDaAjudaFechaAJanelaDepoisDela) {
-    auto* f = fAjudaGol;
+    TfAjudaGol* f = fAjudaGol;
     bool fechadaAtras = false, visivelAtras = false;
     roteiro_->Quando("fMensagens", [&](TForm&) {
         VoarAteDecidir(); // a bola segue atrás do diálogo até a decisão e a saída
@@ -440,7 +440,7 @@ TEST_F(Penalti, ChuteDecididoAtrasDaAjudaFechaAJanelaDepoisDela) {
 
 TEST_F(Penalti, AjudaSemFiguraAvisaEACobrancaSegue) {
     QFile::remove(Programa("PastaImgHelp/ImagemExp14.jpg"));
-    auto* f = fAjudaGol;
+    TfAjudaGol* f = fAjudaGol;
     Jogar([&] {
         Clicar(f->Image2);
         ASSERT_EQ(dialogos_->Erros().size(), 1u);
@@ -479,8 +479,8 @@ TEST_F(Penalti, EscalaPelaLarguraDaTela) {
 
 // Uma tentativa inteira pelo laço de eventos de verdade, com os temporizadores de verdade.
 TEST_F(Penalti, TentativaPeloLacoRealTerminaFechadaESemTemporizador) {
-    auto anterior = plataforma::InstalarDriverModal({});
-    auto* f = fAjudaGol;
+    roteiro_.reset(); // laço modal de verdade
+    TfAjudaGol* f = fAjudaGol;
     bool estourou = false;
     QTimer::singleShot(0, f, [f] {
         for (int i = 0; i < 5; ++i)
@@ -496,7 +496,6 @@ TEST_F(Penalti, TentativaPeloLacoRealTerminaFechadaESemTemporizador) {
     guarda.start(10000);
     f->ShowModal();
     guarda.stop();
-    plataforma::InstalarDriverModal(anterior);
     ASSERT_FALSE(estourou);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->QtdChutes, 1);

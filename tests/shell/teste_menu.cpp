@@ -214,8 +214,8 @@ TEST_F(Menu, FiacaoDosControles) {
     const std::vector<Linha> tabela = {
         {"Image1", [] { return fPrin->Image1; }, false, {"fNome"}, {"parar"}, false, false},
         {"Label1", [] { return fPrin->Label1; }, false, {"fNome"}, {"parar"}, false, false},
-        {"Image3", [] { return fPrin->Image3; }, false, {"fMensagens"}, {"parar"}, false, false},
-        {"Label3", [] { return fPrin->Label3; }, false, {"fMensagens"}, {"parar"}, false, false},
+        {"Image3", [] { return fPrin->Image3; }, false, {"fMensagens"}, {"parar", "laco:Tempo.wav", "parar"}, false, false},
+        {"Label3", [] { return fPrin->Label3; }, false, {"fMensagens"}, {"parar", "laco:Tempo.wav", "parar"}, false, false},
         {"Image2", [] { return fPrin->Image2; }, false, {}, {"uma:apito.wav"}, true, false},
         {"Label2", [] { return fPrin->Label2; }, false, {}, {"uma:apito.wav"}, true, false},
         {"imSemSom", [] { return fPrin->imSemSom; }, false, {}, {"laco:estadio1.wav"}, false, true},
@@ -278,7 +278,7 @@ TEST_F(Menu, ExibicaoModalBloqueiaAsJanelasDeBaixo) {
         QTimer::singleShot(0, [&] {
             ASSERT_TRUE(fMensagens->EmModal());
             cliquesNoMenuNaoFazemNada("diálogo sobre a lista");
-            Clicar(fNome); // a lista provisória fecharia com um clique
+            Clicar(fNome->Image2); // o ícone de fechar da lista
             EXPECT_TRUE(fNome->isVisible());
             EXPECT_FALSE(fNome->FimPedido());
             ++passos;
@@ -287,7 +287,7 @@ TEST_F(Menu, ExibicaoModalBloqueiaAsJanelasDeBaixo) {
         fMensagens->ShowModal();
         // O diálogo fechou: a lista volta a atender, o menu ainda não.
         cliquesNoMenuNaoFazemNada("lista de novo no topo");
-        Clicar(fNome);
+        Clicar(fNome->Image2);
         EXPECT_TRUE(fNome->FimPedido());
         ++passos;
     });

@@ -1,4 +1,9 @@
-#include "apoio_banco.h"
+#include "apoio/apoio_banco.h"
+
+#include "album/legenda.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <vector>
 
@@ -23,6 +28,24 @@ QByteArray BancoDe(int n) {
 
 TRegQuestao& Registro(QByteArray& banco, int i) {
     return *reinterpret_cast<TRegQuestao*>(banco.data() + (i - 1) * sizeof(TRegQuestao));
+}
+
+} // namespace apoio
+
+namespace apoio {
+
+void AmbienteBanco::CriarDadosDaPartida(int questoes) const {
+    CriarNoPrograma("Quest1.Dat", BancoDe(questoes));
+    CriarNoPrograma("PastaImg/LegendasImg.Dat", "");
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    QByteArray bmp;
+    QBuffer buf(&bmp);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "BMP");
+    for (int d = 1; d <= kFigurinhasSorteaveis; ++d)
+        CriarNoPrograma(
+            QStringLiteral("PastaImg/imagem%1.bmp").arg(d, 5, 10, QLatin1Char('0')), bmp);
 }
 
 } // namespace apoio

@@ -21,6 +21,9 @@ protected:
         ZerarQuestoes();
         Ambiente::TearDown();
     }
+    // Dados que uma partida abre: banco de n questões, legendas vazias e as figurinhas
+    // sorteáveis (figuras pequenas), na pasta do programa.
+    void CriarDadosDaPartida(int questoes = 10) const;
 };
 
 // Questão i com textos previsíveis ("Pergunta i", "Certa i"...).
