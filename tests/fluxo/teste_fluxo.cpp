@@ -1,0 +1,188 @@
+// O caminho de uma partida como o jogador o faz, pelo laço de eventos de verdade e janelas
+// modais de verdade: "Jogar", cadastro ou duplo clique na lista, quatro respostas, o placar e o
+// menu de novo. Depois, o que ficou nos arquivos. Só as esperas das animações usam o relógio
+// virtual, e a revelação da resposta anda pelo seu temporizador disparado à mão.
+#include "album/jogadores.h"
+#include "album/legenda.h"
+#include "album/uNome.h"
+#include "apoio/apoio_banco.h"
+#include "match/uJogo.h"
+#include "match/uPlacar.h"
+#include "shell/estado.h"
+#include "shell/programa.h"
+#include "shell/uPrin.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+
+using plataforma::TForm;
+
+namespace {
+
+void Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// O jogador: a cada poucos milissegundos olha a janela de cima e faz o próximo gesto. Cada
+// passo agenda o seguinte antes de agir: um gesto que abre uma janela modal só volta quando ela
+// fecha, e o Qt não dispara de novo um temporizador que ainda está no seu tratador.
+class Jogador {
+public:
+    enum class NaLista { Cadastrar, Escolher };
+    NaLista Lista = NaLista::Cadastrar;
+    QString Nome = QStringLiteral("Bia");
+    int ErrarNaQuestao = 2; // uma resposta errada nesta questão (0: nenhuma)
+    bool SairNaPrimeira = false;
+    std::vector<QString> Vistas; // janelas em que agiu, em ordem, sem repetir seguidas
+    int Respostas = 0;
+
+    void Comecar() {
+        ativo_ = true;
+        Agendar();
+    }
+    void Parar() { ativo_ = false; }
+
+private:
+    void Anotar(const char* j) {
+        if (Vistas.empty() || Vistas.back() != QLatin1String(j)) Vistas.emplace_back(QLatin1String(j));
+    }
+    void Agendar() {
+        QTimer::singleShot(2, &contexto_, [this] {
+            if (!ativo_) return;
+            Agendar();
+            Passo();
+        });
+    }
+    void Passo() {
+        if (fPlacar && fPlacar->EmModal() && fPlacar->isVisible()) {
+            Anotar("fPlacar");
+            Clicar(fPlacar->lbPlacar);
+        } else if (fJogo && fJogo->EmModal() && fJogo->isVisible() && !fJogo->FimPedido()) {
+            Anotar("fJogo");
+            TfJogo* j = fJogo;
+            if (SairNaPrimeira) {
+                Clicar(j->imSair);
+            } else if (j->tmBolas->Enabled()) {
+                j->tmBolas->Disparar();
+            } else if (j->imSim->isVisibleTo(j)) {
+                ++Respostas;
+                Clicar(j->imSim);
+            } else {
+                const bool errar = NumQuestao == ErrarNaQuestao;
+                Clicar(j->Letra(errar ? PosCerta % 3 + 1 : PosCerta));
+            }
+        } else if (fNome && fNome->EmModal() && fNome->isVisible() && !fNome->FimPedido()) {
+            Anotar("fNome");
+            if (Lista == NaLista::Cadastrar) {
+                Clicar(fNome->BitBtn1);
+                QTest::keyClicks(fNome->edNome, Nome);
+                QTest::keyClick(fNome->edNome, Qt::Key_Return);
+                QTest::keyClicks(fNome->edeMail, QStringLiteral("bia@exemplo.com"));
+                QTest::keyClick(fNome->edeMail, Qt::Key_Return);
+            } else {
+                TfNome* n = fNome;
+                const auto indice = n->sgJogadores->model()->index(0, 0);
+                QTest::mouseDClick(n->sgJogadores->viewport(), Qt::LeftButton, {},
+                                   n->sgJogadores->visualRect(indice).center());
+            }
+        }
+    }
+    bool ativo_ = false;
+    QObject contexto_; // os passos agendados morrem com o jogador
+};
+
+class Fluxo : public apoio::AmbienteBanco {
+protected:
+    void SetUp() override {
+        AmbienteBanco::SetUp();
+        CriarDadosDaPartida(10);
+        QImage logo(60, 20, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        ASSERT_TRUE(QDir().mkpath(Programa("ImgPatroc")));
+        ASSERT_TRUE(logo.save(Programa("ImgPatroc/LogoDROV.bmp"), "BMP"));
+        roteiro_.reset(); // janelas modais de verdade
+        ZerarEstadoPartida();
+    }
+    void TearDown() override {
+        plataforma::teste::ReiniciarFormularios();
+        AmbienteBanco::TearDown();
+        ZerarEstadoPartida();
+    }
+    // Abre o jogo como o programa, joga uma vez pelo "Jogar" e fecha o jogo.
+    void Rodada(Jogador& jogador) {
+        plataforma::teste::ReiniciarFormularios();
+        ZerarQuestoes();
+        ZerarEstadoCompartilhado();
+        ZerarEstadoPartida();
+        plataforma::teste::RoteirizarSorteios({99}); // o menu não se desenrola
+        IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
+        fPrin->Show();
+        jogador.Comecar();
+        Clicar(fPrin->Image1);
+        jogador.Parar();
+        EXPECT_TRUE(fPrin->isVisible());
+        EXPECT_FALSE(fNome->isVisible());
+        EXPECT_EQ(fJogo, nullptr); // a lista soltou a partida
+        plataforma::teste::ReiniciarFormularios(); // fim do programa: o banco volta ao arquivo
+    }
+    int MarcasNoBanco() const {
+        const QByteArray b = apoio::LerArquivo(Programa("Quest1.Dat"));
+        int n = 0;
+        for (int i = 0; i < b.size() / R; ++i) n += b[i * R + 572] == 1;
+        return n;
+    }
+    int LegendasSorteadas() const {
+        const QByteArray b = apoio::LerArquivo(Programa("PastaImg/LegendasImg.Dat"));
+        int n = 0;
+        for (int i = 0; i < b.size() / int(sizeof(TLegenda)); ++i) n += b[i * 160 + 155] == 1;
+        return n;
+    }
+    QByteArray Lista() const { return apoio::LerArquivo(QDir::current().filePath("DROVAlbum.dvs")); }
+    static QString NomeNaLista(const QByteArray& b, int k) {
+        return reinterpret_cast<const TJogador*>(b.constData() + (k - 1) * sizeof(TJogador))->Nome.Texto();
+    }
+};
+
+} // namespace
+
+TEST_F(Fluxo, CadastroQuatroRespostasPlacarEMenuDepoisDuploCliqueNumNovoArranque) {
+    Jogador jogador;
+    Rodada(jogador);
+    EXPECT_EQ(jogador.Vistas, (std::vector<QString>{"fNome", "fJogo", "fPlacar"}));
+    EXPECT_EQ(jogador.Respostas, 4);
+    EXPECT_EQ(MarcasNoBanco(), 4);
+    EXPECT_EQ(LegendasSorteadas(), 1);
+    QByteArray lista = Lista();
+    ASSERT_EQ(lista.size(), int(sizeof(TJogador)));
+    EXPECT_EQ(NomeNaLista(lista, 1), "Bia");
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+
+    // Um novo arranque: a jogadora está na lista e joga com um duplo clique.
+    Jogador deNovo;
+    deNovo.Lista = Jogador::NaLista::Escolher;
+    deNovo.ErrarNaQuestao = 0;
+    Rodada(deNovo);
+    EXPECT_EQ(deNovo.Vistas, (std::vector<QString>{"fNome", "fJogo", "fPlacar"}));
+    EXPECT_EQ(MarcasNoBanco(), 8);
+    EXPECT_EQ(LegendasSorteadas(), 2);
+    lista = Lista();
+    ASSERT_EQ(lista.size(), int(sizeof(TJogador)));
+    EXPECT_EQ(NomeNaLista(lista, 1), "Bia");
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+}
+
+TEST_F(Fluxo, SairPelaFiguraGravaOBancoESemPlacar) {
+    Jogador jogador;
+    Rodada(jogador); // cadastra e joga uma vez
+    ASSERT_EQ(MarcasNoBanco(), 4);
+    Jogador saindo;
+    saindo.Lista = Jogador::NaLista::Escolher;
+    saindo.SairNaPrimeira = true;
+    dialogos_->Respostas.push_back(true); // "Deseja mesmo sair deste jogo?" — sim
+    Rodada(saindo);
+    EXPECT_EQ(saindo.Vistas, (std::vector<QString>{"fNome", "fJogo"}));
+    EXPECT_EQ(saindo.Respostas, 0);
+    EXPECT_EQ(MarcasNoBanco(), 5); // a questão que estava na tela conta como feita
+    ASSERT_EQ(dialogos_->Caixas.size(), 1u);
+    EXPECT_EQ(dialogos_->Caixas[0].Texto, "Deseja mesmo sair deste jogo?");
+}
