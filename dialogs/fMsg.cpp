@@ -179,3 +179,20 @@ void TfMensagens::keyPressEvent(QKeyEvent* e) {
         TForm::keyPressEvent(e);
     }
 }
+
+void TfMensagens::MostrarAjuda(const QString& figura, const QString& textoFechar) {
+    bbCancelar->SetCaption(textoFechar);
+    bbSim->hide();
+    bbNao->hide();
+    bbCancelar->show();
+    try {
+        Image2->CarregarArquivo(plataforma::CaminhoPrograma(figura));
+    } catch (...) {
+        bbSim->show();
+        bbNao->show();
+        throw;
+    }
+    ShowModal();
+    bbSim->show();
+    bbNao->show();
+}

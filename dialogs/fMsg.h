@@ -38,6 +38,11 @@ public:
     void FormShow() override;
     void FormActivate() override;
     void FormClose() override;
+    // A ajuda por figura: só o botão de fechar (com `textoFechar`) e a coluna de assuntos,
+    // a figura `figura` da pasta do programa, exibição modal, e "SIM"/"NÃO" de volta ao fim.
+    // Figura que não abre: erro com o nome dela, o diálogo não aparece e os botões voltam
+    // (a confirmação da substituição conta com eles visíveis).
+    void MostrarAjuda(const QString& figura, const QString& textoFechar);
     void bbSimClick();
     void bbNaoClick();
     void bbCancelarClick();

@@ -301,24 +301,9 @@ void TfAjudaGol::keyReleaseEvent(QKeyEvent* e) {
 
 void TfAjudaGol::Image2Click() {
     if (!fMensagens) CriarForm(fMensagens);
-    fMensagens->bbCancelar->SetCaption(QStringLiteral("OK"));
-    fMensagens->bbSim->hide();
-    fMensagens->bbNao->hide();
-    // Mostrado aqui também: sem ele a ajuda não teria botão para fechar.
-    fMensagens->bbCancelar->show();
-    try {
-        fMensagens->Image2->CarregarArquivo(
-            CaminhoPrograma(QStringLiteral(".\\PastaImgHelp\\ImagemExp14.jpg")));
-    } catch (...) {
-        // Sem a figura a ajuda não abre e a cobrança segue; a confirmação da substituição
-        // conta com "SIM" e "NÃO" visíveis.
-        fMensagens->bbSim->show();
-        fMensagens->bbNao->show();
-        throw;
-    }
-    fMensagens->ShowModal();
-    fMensagens->bbSim->show();
-    fMensagens->bbNao->show();
+    // Sem a figura a ajuda não abre e a cobrança segue.
+    fMensagens->MostrarAjuda(QStringLiteral(".\\PastaImgHelp\\ImagemExp14.jpg"),
+                             QStringLiteral("OK"));
     if (isVisible() && !FimPedido()) {
         activateWindow();
         setFocus();

@@ -191,23 +191,8 @@ void TfPrin::Image1Click() {
 void TfPrin::Image3Click() {
     PararSom();
     if (!fMensagens) CriarForm(fMensagens);
-    fMensagens->bbCancelar->SetCaption(QStringLiteral("voltar"));
-    fMensagens->bbSim->hide();
-    fMensagens->bbNao->hide();
-    fMensagens->bbCancelar->show();
-    try {
-        fMensagens->Image2->CarregarArquivo(
-            CaminhoPrograma(QStringLiteral(".\\PastaImgHelp\\ImagemExp1.jpg")));
-    } catch (...) {
-        // Sem a figura o diálogo não abre; os botões voltam, porque a confirmação da
-        // substituição conta com eles visíveis.
-        fMensagens->bbSim->show();
-        fMensagens->bbNao->show();
-        throw;
-    }
-    fMensagens->ShowModal();
-    fMensagens->bbSim->show();
-    fMensagens->bbNao->show();
+    fMensagens->MostrarAjuda(QStringLiteral(".\\PastaImgHelp\\ImagemExp1.jpg"),
+                             QStringLiteral("voltar"));
 }
 
 void TfPrin::Image2Click() {
