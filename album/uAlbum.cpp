@@ -50,11 +50,11 @@ TBitBtn* NovoBotao(QWidget* pai, int x, int y, int l, int a, const QString& text
 // Figura da figurinha n (ou o espaço vazio, n = 0). Os nomes são da pasta de trabalho; quando
 // o jogo não foi aberto da própria pasta, valem as figuras que vêm com o programa.
 QString CaminhoFigura(int n) {
-    const QString relativo =
-        n > 0 ? QStringLiteral(".\\PastaImg\\imagem") +
-                    FormatarNumero(QString::number(n), 5, 0, u'E', u'0', u' ') +
-                    QStringLiteral(".bmp")
-              : QStringLiteral(".\\PastaImg\\imagem0.jpg");
+    const QString relativo = n > 0
+                                 ? QStringLiteral(".\\PastaImg\\imagem") +
+                                       FormatarNumero(QString::number(n), 5, 0, u'E', u'0', u' ') +
+                                       QStringLiteral(".bmp")
+                                 : QStringLiteral(".\\PastaImg\\imagem0.jpg");
     const QString trabalho = ResolverCaminho(CaminhoTrabalho(relativo));
     if (QFileInfo(trabalho).isFile()) return trabalho;
     return CaminhoPrograma(relativo);

@@ -16,10 +16,10 @@ public:
     static constexpr int kPorPagina = 12;
     static constexpr int kPaginas = 100;
 
-    plataforma::TPanel *pn01, *pn02, *pn03, *pn04, *pn05, *pn06, *pn07, *pn08, *pn09, *pn10,
-        *pn11, *pn12;
-    plataforma::TImage *im01, *im02, *im03, *im04, *im05, *im06, *im07, *im08, *im09, *im10,
-        *im11, *im12;
+    plataforma::TPanel *pn01, *pn02, *pn03, *pn04, *pn05, *pn06, *pn07, *pn08, *pn09, *pn10, *pn11,
+        *pn12;
+    plataforma::TImage *im01, *im02, *im03, *im04, *im05, *im06, *im07, *im08, *im09, *im10, *im11,
+        *im12;
     plataforma::TBitBtn* BitBtn1; // "Anterior"
     plataforma::TBitBtn* BitBtn2; // "Próxima"
     plataforma::TBitBtn* BitBtn3; // "Ver"
@@ -63,7 +63,9 @@ private:
 };
 
 // Página do álbum em que a figurinha n aparece.
-constexpr int PaginaDaFigurinha(int n) { return (n - 1) / TfAlbum::kPorPagina + 1; }
+constexpr int PaginaDaFigurinha(int n) {
+    return (n - 1) / TfAlbum::kPorPagina + 1;
+}
 // Página da primeira figurinha que o jogador em jogo tem (1 se não tem nenhuma).
 int PrimeiraPaginaComFigurinha();
 

@@ -1,10 +1,10 @@
 // Vinte páginas do álbum (com a janela na tela, pintada a cada página) contra só decodificar
 // as mesmas 240 figuras. A jogadora tem todas as figurinhas que existem; as páginas além delas
 // mostram o espaço vazio. Imprime a razão; a meta é até 1,5.
-#include "apoio/dubles.h"
 #include "album/jogadores.h"
 #include "album/legenda.h"
 #include "album/uAlbum.h"
+#include "apoio/dubles.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/formulario.h"
 #include "shell/estado.h"
@@ -63,7 +63,8 @@ public:
     Relator() : ConsoleReporter(OO_None) {}
     std::map<std::string, double> Tempos;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) Tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs)
+            Tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
 };

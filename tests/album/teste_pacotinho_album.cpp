@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QTest>
-#include <numeric>
 
 using namespace apoio;
 using plataforma::TForm;
@@ -53,8 +52,10 @@ protected:
         AbrirJogo();
     }
     static void Rodar(const std::function<void(TForm&)>& r, TForm& f) {
-        if (r) r(f);
-        else f.Close();
+        if (r)
+            r(f);
+        else
+            f.Close();
     }
     // Lista com os jogadores do arquivo, já carregada, e o jogador n em jogo.
     void EmJogo(int n, const QByteArray& arquivo) {
@@ -94,9 +95,8 @@ TEST_F(Album, AberturaDoPacotinhoPorQuantidadeGanha) {
             for (int i = 0; i < c.cliques; ++i)
                 Clicar(fPacotinho->BitBtn1);
             for (int k = 1; k <= TfPacotinho::kVagas; ++k)
-                etiquetas.push_back(fPacotinho->FiguraDaVaga(k)->Vazia()
-                                        ? 0
-                                        : fPacotinho->FiguraDaVaga(k)->Tag);
+                etiquetas.push_back(
+                    fPacotinho->FiguraDaVaga(k)->Vazia() ? 0 : fPacotinho->FiguraDaVaga(k)->Tag);
             f.Close();
         };
         fPacotinho->ShowModal();
@@ -380,10 +380,14 @@ TEST_F(Album, BotaoAlbumDaListaAbreOAlbumDoJogadorMarcado) {
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {},
                           g->visualRect(g->model()->index(linha, 0)).center());
     };
-    std::vector<QString> albuns;
+    std::vector<std::string> albuns;
     noAlbum_ = [&](TForm& f) {
-        albuns.push_back(JogadorAtual.Nome.Texto() + " " + fAlbum->stRepet->Caption() + " " +
-                         FiguraDe(fAlbum->Figura(NumJogadorAtual)));
+        albuns.push_back(
+            QStringLiteral("%1 (%2) repetidas %3: %4 %5")
+                .arg(JogadorAtual.Nome.Texto())
+                .arg(NumJogadorAtual)
+                .arg(fAlbum->stRepet->Caption(), FiguraDe(fAlbum->im01), FiguraDe(fAlbum->im02))
+                .toStdString());
         f.Close();
     };
     // 1ª vez: marca o jogador 2 e abre o álbum; depois fecha a lista.
@@ -407,7 +411,9 @@ TEST_F(Album, BotaoAlbumDaListaAbreOAlbumDoJogadorMarcado) {
         Clicar(fNome->Image2);
     };
     Jogar();
-    EXPECT_EQ(albuns, (V{"Jogador 2 1 " + Figurinha(2), "Jogador 1 0 " + Figurinha(1)}));
+    EXPECT_EQ(albuns,
+              (std::vector<std::string>{"Jogador 2 (2) repetidas 1: imagem0.jpg imagem00002.bmp",
+                                        "Jogador 1 (1) repetidas 0: imagem00001.bmp imagem0.jpg"}));
     EXPECT_EQ(Lido(), arq); // ninguém foi gravado no lugar de outro
     EXPECT_TRUE(dialogos_->Caixas.empty());
 }
