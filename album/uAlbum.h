@@ -1,8 +1,75 @@
 #pragma once
-#include "shell/provisoria.h"
+// Álbum de figurinhas do jogador em jogo: 100 páginas de 12 figurinhas. Quem tem a figurinha
+// vê a figura; quem não tem, o espaço vazio. Sair do álbum guarda o jogador na lista e regrava
+// o arquivo de jogadores.
+#include "plataforma/controles.h"
+#include "plataforma/formulario.h"
 
-class TfAlbum : public TfProvisoria {
+#include <array>
+#include <cstdint>
+
+class TfAlbum : public plataforma::TForm {
     Q_OBJECT
 public:
-    TfAlbum() : TfProvisoria(QStringLiteral("fAlbum"), QStringLiteral("Álbum de figurinhas")) {}
+    TfAlbum();
+
+    static constexpr int kPorPagina = 12;
+    static constexpr int kPaginas = 100;
+
+    plataforma::TPanel *pn01, *pn02, *pn03, *pn04, *pn05, *pn06, *pn07, *pn08, *pn09, *pn10, *pn11,
+        *pn12;
+    plataforma::TImage *im01, *im02, *im03, *im04, *im05, *im06, *im07, *im08, *im09, *im10, *im11,
+        *im12;
+    plataforma::TBitBtn* BitBtn1; // "Anterior"
+    plataforma::TBitBtn* BitBtn2; // "Próxima"
+    plataforma::TBitBtn* BitBtn3; // "Ver"
+    plataforma::TPanel* Panel2;
+    plataforma::TStaticText* StaticText4; // "Repetidas"
+    plataforma::TStaticText* stRepet;
+    plataforma::TPanel* Panel3;
+    plataforma::TStaticText* StaticText6; // "Ocultas"
+    plataforma::TStaticText* StaticText5;
+    plataforma::TPanel* Panel1;
+    plataforma::TStaticText* StaticText2; // "Pág. "
+    plataforma::TStaticText* stPag;
+    // Quantas figurinhas diferentes o jogador tem, das que existem ("37 de 138").
+    plataforma::TStaticText* stDiferentes;
+
+    std::int32_t Pagina = 1; // página mostrada
+
+    void FormCreate() override;
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    void MostrarPagina(std::int32_t P);
+    void NumerarPaineis(std::int32_t P);
+    std::int32_t ContarRepetidas() const;
+    // Figurinhas diferentes que o jogador tem, entre as que existem.
+    int ContarDiferentes() const;
+
+    // Painel e figura da vaga kk (1 a 12), contadas linha a linha.
+    plataforma::TPanel* Painel(int kk) const { return paineis_[kk - 1]; }
+    plataforma::TImage* Figura(int kk) const { return figuras_[kk - 1]; }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+    void AtualizarContagens();
+    std::array<plataforma::TPanel*, kPorPagina> paineis_{};
+    std::array<plataforma::TImage*, kPorPagina> figuras_{};
 };
+
+// Página do álbum em que a figurinha n aparece.
+constexpr int PaginaDaFigurinha(int n) {
+    return (n - 1) / TfAlbum::kPorPagina + 1;
+}
+// Página da primeira figurinha que o jogador em jogo tem (1 se não tem nenhuma).
+int PrimeiraPaginaComFigurinha();
+
+// Mostra, em modal, o álbum do jogador em jogo na página dada (0: a que estava), já
+// redesenhada. Uma figura que não abre mostra a caixa de erro, e o álbum abre assim mesmo:
+// as figurinhas recém-abertas só são guardadas quando ele é deixado.
+void AbrirAlbum(int pagina);

@@ -1,6 +1,7 @@
 #include "album/uNome.h"
 
 #include "album/jogadores.h"
+#include "album/uAlbum.h"
 #include "match/uJogo.h"
 #include "plataforma/dialogos.h"
 #include "shell/estado.h"
@@ -89,8 +90,13 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
     sgJogadores->setShowGrid(true);
 
     BitBtn1 = new TBitBtn(Panel1);
-    BitBtn1->setGeometry(24, 440, 323, 49);
+    // "Novo Jogador" divide a linha com "Álbum".
+    BitBtn1->setGeometry(24, 440, 199, 49);
     BitBtn1->SetCaption(QStringLiteral("Novo Jogador"));
+
+    btAlbum = new TBitBtn(Panel1);
+    btAlbum->setGeometry(231, 440, 116, 49);
+    btAlbum->SetCaption(QStringLiteral("Álbum"));
 
     Image2 = new TImage(Panel1);
     Image2->setGeometry(356, 436, 55, 54);
@@ -106,6 +112,7 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
     sgJogadores->OnDblClick = [this] { sgJogadoresDblClick(); };
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     Image2->OnClick = [this] { Image2Click(); };
+    btAlbum->OnClick = [this] { btAlbumClick(); };
 
     DefinirTamanho(443, 528);
     AplicarAlinhamentoArvore(this);
@@ -143,6 +150,7 @@ void TfNome::FormActivate() {
         sgJogadores->hide();
         Focar(edNome);
     }
+    btAlbum->setVisible(c.ArquivoExiste && QtdJogadores > 0);
 }
 
 void TfNome::FormDeactivate() {
@@ -151,6 +159,7 @@ void TfNome::FormDeactivate() {
 
 void TfNome::BitBtn1Click() {
     sgJogadores->hide();
+    btAlbum->hide();
     edNome->show();
     edeMail->show();
     lbDescr->SetCaption(
@@ -215,9 +224,20 @@ void TfNome::Image2Click() {
     Close();
 }
 
+void TfNome::btAlbumClick() {
+    // Sem lista à vista ou sem jogador marcado, não há de quem abrir o álbum.
+    if (!sgJogadores->isVisibleTo(this)) return;
+    const int n = sgJogadores->Row() + 1;
+    // O jogador marcado passa a ser o jogador em jogo antes: o álbum mostra e guarda
+    // JogadorAtual, que a carga da lista deixou com o último registro do arquivo.
+    if (!EscolherJogador(n)) return;
+    AbrirAlbum(PrimeiraPaginaComFigurinha());
+}
+
 void TfNome::MostrarJogadores() {
     edNome->hide();
     edeMail->hide();
     sgJogadores->show();
+    btAlbum->setVisible(QtdJogadores > 0);
     sgJogadores->setFocus();
 }

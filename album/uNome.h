@@ -17,6 +17,7 @@ public:
     plataforma::TStringGrid* sgJogadores;
     plataforma::TBitBtn* BitBtn1;
     plataforma::TImage* Image2;
+    plataforma::TBitBtn* btAlbum; // "Álbum": o álbum do jogador marcado na lista
 
     void FormCreate() override;
     void FormActivate() override;
@@ -26,6 +27,7 @@ public:
     void sgJogadoresDblClick();
     void BitBtn1Click();
     void Image2Click();
+    void btAlbumClick();
 
 private:
     void MostrarJogadores();

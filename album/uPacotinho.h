@@ -1,8 +1,46 @@
 #pragma once
-#include "shell/provisoria.h"
+// Pacotinho de figurinhas: cada abertura sorteia tantas figurinhas quantas a partida ganhou
+// (até dez), mostra cada uma numa vaga e a acrescenta ao álbum do jogador em jogo.
+#include "plataforma/controles.h"
+#include "plataforma/formulario.h"
 
-class TfPacotinho : public TfProvisoria {
+#include <array>
+#include <cstdint>
+
+class TfPacotinho : public plataforma::TForm {
     Q_OBJECT
 public:
-    TfPacotinho() : TfProvisoria(QStringLiteral("fPacotinho"), QStringLiteral("Pacotinho de figurinhas")) {}
+    TfPacotinho();
+
+    static constexpr int kVagas = 10;
+
+    plataforma::TLabel* lb01;
+    plataforma::TPanel *p01, *p02, *p03, *p04, *p05, *p06, *p07, *p08, *p09, *p10;
+    plataforma::TImage *im01, *im02, *im03, *im04, *im05, *im06, *im07, *im08, *im09, *im10;
+    plataforma::TBitBtn* BitBtn1; // "Abrir pacotinho de figurinhas"
+    plataforma::TBitBtn* BitBtn2; // "Colar no Álbum"
+
+    // Primeira figurinha da primeira abertura desta exibição (0: nenhuma aberta ainda). O
+    // álbum abre na página dela.
+    int PrimeiraNova = 0;
+
+    void FormActivate() override;
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    // Painel e figura da vaga k (1 a 10).
+    plataforma::TPanel* Vaga(int k) const { return vagas_[k - 1]; }
+    plataforma::TImage* FiguraDaVaga(int k) const { return figuras_[k - 1]; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    std::array<plataforma::TPanel*, kVagas> vagas_{};
+    std::array<plataforma::TImage*, kVagas> figuras_{};
 };
+
+// Depois do placar de uma partida que ganhou figurinhas: o pacotinho e, ao fechá-lo (ou em
+// "Colar no Álbum"), o álbum na página da primeira figurinha nova; sair do álbum grava tudo.
+// Sem figurinhas ganhas, ou sem jogador em jogo, não abre nada.
+void AbrirPacotinhoDaPartida();

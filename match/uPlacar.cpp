@@ -1,6 +1,7 @@
 #include "match/uPlacar.h"
 
 #include "album/uNome.h"
+#include "album/uPacotinho.h"
 #include "match/uJogo.h"
 #include "shell/estado.h"
 #include "shell/uPrin.h"
@@ -106,4 +107,6 @@ void FimDaPartida() {
     fPlacar->ShowModal();
     fPrin->GolsPro = 0;
     fPrin->GolsContra = 0;
+    // As figurinhas ganhas vão para o pacotinho e dele para o álbum do jogador.
+    AbrirPacotinhoDaPartida();
 }

@@ -20,6 +20,6 @@ public:
 };
 
 // Fim da partida: preenche o placar, acerta as figurinhas ganhas, volta o estado da partida ao
-// início, fecha a partida e mostra o placar em modal; volta depois que o jogador o fecha, com
-// o placar zerado.
+// início, fecha a partida e mostra o placar em modal; depois que o jogador o fecha, zera o
+// placar e, se a partida ganhou figurinhas, abre o pacotinho e o álbum.
 void FimDaPartida();

@@ -46,6 +46,8 @@ void AmbienteBanco::CriarDadosDaPartida(int questoes) const {
     for (int d = 1; d <= kFigurinhasSorteaveis; ++d)
         CriarNoPrograma(
             QStringLiteral("PastaImg/imagem%1.bmp").arg(d, 5, 10, QLatin1Char('0')), bmp);
+    // O espaço vazio do álbum (o conteúdo é BMP; a figura se lê pelo conteúdo).
+    CriarNoPrograma("PastaImg/imagem0.jpg", bmp);
 }
 
 } // namespace apoio

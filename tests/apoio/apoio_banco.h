@@ -21,8 +21,8 @@ protected:
         ZerarQuestoes();
         Ambiente::TearDown();
     }
-    // Dados que uma partida abre: banco de n questões, legendas vazias e as figurinhas
-    // sorteáveis (figuras pequenas), na pasta do programa.
+    // Dados que uma partida abre: banco de n questões, legendas vazias, as figurinhas
+    // sorteáveis e o espaço vazio do álbum (figuras pequenas), na pasta do programa.
     void CriarDadosDaPartida(int questoes = 10) const;
 };
 

@@ -1,0 +1,227 @@
+#include "album/uAlbum.h"
+
+#include "album/jogadores.h"
+#include "album/legenda.h"
+#include "plataforma/caminhos.h"
+#include "plataforma/erros.h"
+#include "shell/estado.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <algorithm>
+
+using namespace plataforma;
+
+namespace {
+
+// Caixa de contagem: painel lima com o título em cima e o número embaixo.
+TPanel* NovaCaixa(QWidget* pai, int topo, const QString& titulo, int alturaTitulo,
+                  TStaticText*& rotulo, TStaticText*& numero) {
+    auto* p = new TPanel(pai);
+    p->setGeometry(528, topo, 107, 74);
+    p->Color = cor::Lima;
+    p->BevelInner = Chanfro::Baixo;
+    rotulo = new TStaticText(p);
+    rotulo->setGeometry(2, 2, 103, 33);
+    rotulo->Transparent = true;
+    rotulo->CorFonte = cor::Azul;
+    rotulo->Alignment = Qt::AlignCenter;
+    rotulo->setFont(Fonte(QStringLiteral("Automatic Black SSi"), alturaTitulo));
+    rotulo->SetCaption(titulo);
+    numero = new TStaticText(p);
+    numero->setGeometry(2, 35, 103, 37);
+    numero->Color = cor::Lima;
+    numero->CorFonte = cor::Azul;
+    numero->Alignment = Qt::AlignCenter;
+    numero->BorderStyle = TStaticText::Borda::Baixa;
+    numero->setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
+    numero->SetCaption(QStringLiteral("001"));
+    return p;
+}
+
+TBitBtn* NovoBotao(QWidget* pai, int x, int y, int l, int a, const QString& texto) {
+    auto* b = new TBitBtn(pai);
+    b->setGeometry(x, y, l, a);
+    b->SetCaption(texto);
+    return b;
+}
+
+// Figura da figurinha n (ou o espaço vazio, n = 0). Os nomes são da pasta de trabalho; quando
+// o jogo não foi aberto da própria pasta, valem as figuras que vêm com o programa.
+QString CaminhoFigura(int n) {
+    const QString relativo = n > 0
+                                 ? QStringLiteral(".\\PastaImg\\imagem") +
+                                       FormatarNumero(QString::number(n), 5, 0, u'E', u'0', u' ') +
+                                       QStringLiteral(".bmp")
+                                 : QStringLiteral(".\\PastaImg\\imagem0.jpg");
+    const QString trabalho = ResolverCaminho(CaminhoTrabalho(relativo));
+    if (QFileInfo(trabalho).isFile()) return trabalho;
+    return CaminhoPrograma(relativo);
+}
+
+} // namespace
+
+TfAlbum::TfAlbum() : TForm(QStringLiteral("fAlbum")) {
+    // Janela comum, com barra de título: fecha também pelo sistema de janelas.
+    setWindowFlags(Qt::Window);
+    setWindowTitle(QStringLiteral("fAlbum"));
+    const QFont cyper = Fonte(QStringLiteral("Cyper SSi"), 27);
+
+    TPanel** paineis[kPorPagina] = {&pn01, &pn02, &pn03, &pn04, &pn05, &pn06,
+                                    &pn07, &pn08, &pn09, &pn10, &pn11, &pn12};
+    TImage** figuras[kPorPagina] = {&im01, &im02, &im03, &im04, &im05, &im06,
+                                    &im07, &im08, &im09, &im10, &im11, &im12};
+    for (int k = 0; k < kPorPagina; ++k) {
+        auto* p = new TPanel(this);
+        p->setGeometry(28 + 168 * (k % 3), 24 + 160 * (k / 3), 150, 150);
+        p->BevelInner = Chanfro::Baixo;
+        p->setFont(cyper);
+        auto* im = new TImage(p);
+        im->setGeometry(2, 2, 146, 146);
+        im->Stretch = true;
+        *paineis[k] = paineis_[k] = p;
+        *figuras[k] = figuras_[k] = im;
+    }
+
+    BitBtn3 = NovoBotao(this, 528, 464, 77, 21, QStringLiteral("Ver"));
+    BitBtn1 = NovoBotao(this, 528, 508, 105, 25, QStringLiteral("Anterior"));
+    BitBtn1->CarregarGlifo(QStringLiteral(":/arte/seta_esquerda.svg"));
+    BitBtn2 = NovoBotao(this, 528, 544, 105, 25, QStringLiteral("Próxima"));
+    BitBtn2->CarregarGlifo(QStringLiteral(":/arte/seta_direita.svg"));
+
+    Panel2 = NovaCaixa(this, 224, QStringLiteral("Repetidas"), 17, StaticText4, stRepet);
+    Panel3 = NovaCaixa(this, 380, QStringLiteral("Ocultas"), 17, StaticText6, StaticText5);
+    Panel1 = NovaCaixa(this, 580, QStringLiteral("Pág. "), 20, StaticText2, stPag);
+
+    stDiferentes = new TStaticText(this);
+    stDiferentes->setGeometry(528, 658, 107, 26);
+    stDiferentes->Color = cor::Lima;
+    stDiferentes->CorFonte = cor::Azul;
+    stDiferentes->Alignment = Qt::AlignCenter;
+    stDiferentes->BorderStyle = TStaticText::Borda::Baixa;
+    stDiferentes->setFont(Fonte(QStringLiteral("Automatic Black SSi"), 17));
+    stDiferentes->setToolTip(QStringLiteral("Figurinhas diferentes no álbum"));
+
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    BitBtn2->OnClick = [this] { BitBtn2Click(); };
+    // "Ver" não faz nada.
+
+    // As teclas de virar página valem com o foco em qualquer botão.
+    installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(BitBtn2),
+                       static_cast<QWidget*>(BitBtn3)})
+        w->installEventFilter(this);
+
+    // 659 × 724 com a moldura e a barra de título do sistema.
+    DefinirTamanho(643, 692);
+}
+
+void TfAlbum::FormCreate() {
+    Pagina = 1;
+    NumerarPaineis(1);
+    // As figuras só são carregadas quando o álbum é aberto (AbrirAlbum redesenha a página):
+    // na abertura do programa ninguém está em jogo e a janela não aparece.
+    stPag->SetCaption(QString::number(Pagina));
+    AtualizarContagens();
+}
+
+void TfAlbum::FormActivate() {
+    AtualizarContagens();
+    BitBtn2->setFocus();
+}
+
+void TfAlbum::FormDeactivate() {
+    GuardarJogadorAtual();
+    GravarJogadores();
+}
+
+void TfAlbum::BitBtn1Click() {
+    if (Pagina > 1) --Pagina;
+    MostrarPagina(Pagina);
+}
+
+void TfAlbum::BitBtn2Click() {
+    // Na última página, fica nela.
+    if (Pagina < kPaginas) ++Pagina;
+    MostrarPagina(Pagina);
+}
+
+void TfAlbum::NumerarPaineis(std::int32_t P) {
+    for (int kk = 1; kk <= kPorPagina; ++kk) {
+        Painel(kk)->Caption = QString::number((P - 1) * kPorPagina + kk);
+        Painel(kk)->update();
+    }
+}
+
+void TfAlbum::MostrarPagina(std::int32_t P) {
+    P = std::clamp<std::int32_t>(P, 1, kPaginas);
+    // Os números ficam sob as figuras; aparecem só onde uma figura não abriu.
+    NumerarPaineis(P);
+    for (int kk = 1; kk <= kPorPagina; ++kk) {
+        const int n = (P - 1) * kPorPagina + kk;
+        // Uma figura que não abre interrompe aqui (caixa de erro): as vagas seguintes e o
+        // número da página ficam como estavam.
+        Figura(kk)->CarregarArquivo(CaminhoFigura(JogadorAtual.Figurinhas(n) >= 1 ? n : 0));
+    }
+    stPag->SetCaption(QString::number(P));
+    AtualizarContagens();
+}
+
+std::int32_t TfAlbum::ContarRepetidas() const {
+    std::int32_t total = 0;
+    for (int n = 1; n <= kFigurinhasAlbum; ++n) {
+        const int c = JogadorAtual.Figurinhas(n);
+        if (c >= 2) total += c - 1;
+    }
+    return total;
+}
+
+int TfAlbum::ContarDiferentes() const {
+    int total = 0;
+    for (int n = 1; n <= kFigurinhasSorteaveis; ++n)
+        if (JogadorAtual.Figurinhas(n) >= 1) ++total;
+    return total;
+}
+
+void TfAlbum::AtualizarContagens() {
+    stRepet->SetCaption(QString::number(ContarRepetidas()));
+    stDiferentes->SetCaption(
+        QStringLiteral("%1 de %2").arg(ContarDiferentes()).arg(kFigurinhasSorteaveis));
+}
+
+bool TfAlbum::eventFilter(QObject* alvo, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return TForm::eventFilter(alvo, e);
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    // Um erro ao virar a página (figura que não abre) vai para a caixa de erro, como num clique.
+    switch (tecla) {
+    case Qt::Key_PageUp:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        Guardar([this] { BitBtn1Click(); });
+        return true;
+    case Qt::Key_PageDown:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        Guardar([this] { BitBtn2Click(); });
+        return true;
+    case Qt::Key_Escape:
+        Guardar([this] { Close(); });
+        return true;
+    default:
+        return TForm::eventFilter(alvo, e);
+    }
+}
+
+int PrimeiraPaginaComFigurinha() {
+    for (int n = 1; n <= kFigurinhasAlbum; ++n)
+        if (JogadorAtual.Figurinhas(n) >= 1) return PaginaDaFigurinha(n);
+    return 1;
+}
+
+void AbrirAlbum(int pagina) {
+    if (!fAlbum) return;
+    if (pagina >= 1) fAlbum->Pagina = std::min(pagina, static_cast<int>(TfAlbum::kPaginas));
+    Guardar([] { fAlbum->MostrarPagina(fAlbum->Pagina); });
+    fAlbum->ShowModal();
+}

@@ -1,0 +1,100 @@
+#include "album/uPacotinho.h"
+
+#include "album/figurinhas.h"
+#include "album/jogadores.h"
+#include "album/uAlbum.h"
+#include "plataforma/erros.h"
+#include "shell/estado.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+
+using namespace plataforma;
+
+TfPacotinho::TfPacotinho() : TForm(QStringLiteral("fPacotinho")) {
+    // Janela comum, com barra de título: o jogador fecha pelo sistema de janelas também.
+    setWindowFlags(Qt::Window);
+    setWindowTitle(QStringLiteral("fPacotinho"));
+    const QFont cyper = Fonte(QStringLiteral("Cyper SSi"), 27);
+
+    lb01 = new TLabel(this);
+    lb01->move(48, 8);
+    lb01->hide(); // recebe a legenda de cada figurinha sorteada, que não aparece aqui
+
+    TPanel** paineis[kVagas] = {&p01, &p02, &p03, &p04, &p05, &p06, &p07, &p08, &p09, &p10};
+    TImage** figuras[kVagas] = {&im01, &im02, &im03, &im04, &im05,
+                                &im06, &im07, &im08, &im09, &im10};
+    for (int k = 0; k < kVagas; ++k) {
+        auto* p = new TPanel(this);
+        p->setGeometry(32 + 168 * (k % 5), k < 5 ? 27 : 199, 150, 150);
+        p->BevelInner = Chanfro::Baixo;
+        p->setFont(cyper);
+        auto* im = new TImage(p);
+        im->setGeometry(2, 2, 146, 146);
+        im->Stretch = true;
+        *paineis[k] = vagas_[k] = p;
+        *figuras[k] = figuras_[k] = im;
+    }
+
+    BitBtn1 = new TBitBtn(this);
+    BitBtn1->setGeometry(32, 360, 517, 49);
+    BitBtn1->setFont(cyper);
+    BitBtn1->SetCaption(QStringLiteral("Abrir pacotinho de figurinhas"));
+    BitBtn2 = new TBitBtn(this);
+    BitBtn2->setGeometry(564, 360, 289, 49);
+    BitBtn2->setFont(cyper);
+    BitBtn2->SetCaption(QStringLiteral("Colar no Álbum"));
+
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    BitBtn2->OnClick = [this] { BitBtn2Click(); };
+
+    // 899 × 464 com a moldura e a barra de título do sistema.
+    DefinirTamanho(883, 425);
+}
+
+void TfPacotinho::FormActivate() {
+    PrimeiraNova = 0;
+    BitBtn1->setFocus();
+}
+
+void TfPacotinho::BitBtn1Click() {
+    const int qtd = std::min<int>(FigurinhasGanhas, kVagas);
+    for (int k = 1; k <= qtd; ++k) {
+        TImage* figura = FiguraDaVaga(k);
+        // Uma falha (legenda que não grava, figura que não abre) para a abertura aqui: as
+        // vagas anteriores já foram contadas, esta e as seguintes não.
+        SortearFigurinha(false, figura, lb01);
+        std::uint8_t& copias = JogadorAtual.Figurinhas(figura->Tag);
+        // A contagem é um byte: na 256ª cópia fica em 255, e quem tem a figurinha continua
+        // tendo.
+        if (copias < 255) ++copias;
+        if (PrimeiraNova == 0) PrimeiraNova = figura->Tag;
+    }
+}
+
+void TfPacotinho::BitBtn2Click() {
+    // As figurinhas já estão em JogadorAtual; quem chamou abre o álbum quando esta janela
+    // fecha, e o álbum grava ao ser deixado.
+    Close();
+}
+
+void TfPacotinho::keyPressEvent(QKeyEvent* e) {
+    // Esc fecha, como o botão de fechar da janela: o álbum abre em seguida.
+    if (e->key() == Qt::Key_Escape) {
+        Guardar([this] { Close(); });
+        return;
+    }
+    TForm::keyPressEvent(e);
+}
+
+void AbrirPacotinhoDaPartida() {
+    if (FigurinhasGanhas == 0 || !fPacotinho || !fAlbum) return;
+    // O pacotinho e o álbum trabalham sobre JogadorAtual, que precisa ser a cópia da posição
+    // NumJogadorAtual: a lista pode tê-la trocado pelo último registro do arquivo. Sem jogador
+    // em jogo não há onde guardar as figurinhas.
+    if (!EscolherJogador(NumJogadorAtual)) return;
+    fPacotinho->ShowModal();
+    const int pagina =
+        fPacotinho->PrimeiraNova > 0 ? PaginaDaFigurinha(fPacotinho->PrimeiraNova) : 0;
+    AbrirAlbum(pagina);
+}

@@ -1,0 +1,112 @@
+// Vinte páginas do álbum (com a janela na tela, pintada a cada página) contra só decodificar
+// as mesmas 240 figuras. A jogadora tem todas as figurinhas que existem; as páginas além delas
+// mostram o espaço vazio. Imprime a razão; a meta é até 1,5.
+#include "album/jogadores.h"
+#include "album/legenda.h"
+#include "album/uAlbum.h"
+#include "apoio/dubles.h"
+#include "plataforma/caminhos.h"
+#include "plataforma/formulario.h"
+#include "shell/estado.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+constexpr int kPaginas = 20;
+
+// As 240 figuras das 20 primeiras páginas, na ordem em que o álbum as abre.
+QStringList FigurasDasPaginas() {
+    QStringList v;
+    for (int n = 1; n <= kPaginas * TfAlbum::kPorPagina; ++n)
+        v << plataforma::ResolverCaminho(plataforma::CaminhoPrograma(
+            n <= kFigurinhasSorteaveis
+                ? QStringLiteral("PastaImg\\imagem%1.bmp").arg(n, 5, 10, QLatin1Char('0'))
+                : QStringLiteral("PastaImg\\imagem0.jpg")));
+    return v;
+}
+
+void VinteFolhas(benchmark::State& s) {
+    for (auto _ : s) {
+        fAlbum->Pagina = 0;
+        for (int p = 1; p <= kPaginas; ++p) {
+            fAlbum->BitBtn2Click();
+            fAlbum->repaint();
+        }
+        if (fAlbum->Pagina != kPaginas) s.SkipWithError("o álbum não chegou à página 20");
+    }
+}
+
+void SoDecodificar(benchmark::State& s) {
+    const QStringList figuras = FigurasDasPaginas();
+    for (auto _ : s)
+        for (const QString& f : figuras) {
+            QImageReader leitor(f);
+            QImage img = leitor.read();
+            benchmark::DoNotOptimize(img);
+            if (img.isNull()) s.SkipWithError("figura que não abre");
+        }
+}
+
+BENCHMARK(VinteFolhas)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(SoDecodificar)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+class Relator : public benchmark::ConsoleReporter {
+public:
+    Relator() : ConsoleReporter(OO_None) {}
+    std::map<std::string, double> Tempos;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            Tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // As figuras vêm da pasta do jogo montada na compilação; o arquivo de jogadores, de uma
+    // pasta de trabalho temporária.
+    plataforma::DefinirPastaPrograma(QStringLiteral(QUIQUETA_PASTA_JOGO));
+    QTemporaryDir trabalho;
+    QDir::setCurrent(trabalho.path());
+    plataforma::CosturaDialogos().Instalar(
+        std::make_unique<plataforma::teste::DialogosRoteirizados>());
+    FixarLarguraTela(1280);
+    for (const QString& f : FigurasDasPaginas())
+        if (!QFileInfo::exists(f)) {
+            std::fprintf(stderr, "falta a figura %s (compile o jogo antes)\n", qPrintable(f));
+            return 1;
+        }
+
+    AcrescentarJogador(QStringLiteral("Ana"), QStringLiteral("ana@exemplo.com"));
+    for (int n = 1; n <= kFigurinhasSorteaveis; ++n)
+        JogadorAtual.Figurinhas(n) = 1;
+    plataforma::CriarForm(fAlbum);
+    fAlbum->Show();
+
+    benchmark::Initialize(&argc, argv);
+    Relator relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
+    double album = 0, decodificar = 0;
+    for (const auto& [nome, t] : relator.Tempos) {
+        if (nome.rfind("VinteFolhas", 0) == 0) album = t;
+        if (nome.rfind("SoDecodificar", 0) == 0) decodificar = t;
+    }
+    if (album > 0 && decodificar > 0)
+        std::printf("razão 20 páginas / decodificar 240 figuras: %.3f (meta: até 1,5)\n",
+                    album / decodificar);
+    benchmark::Shutdown();
+    fAlbum->Hide();
+    plataforma::FinalizarFormularios();
+    return 0;
+}

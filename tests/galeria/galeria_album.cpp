@@ -1,0 +1,67 @@
+// Pacotinho (antes e depois de abrir cinco figurinhas) e álbum (página 1 vazia, página 2 com
+// as figurinhas 13 e 14, uma página cheia).
+#include "galeria.h"
+
+#include "apoio/dubles.h"
+
+#include "album/jogadores.h"
+#include "album/uAlbum.h"
+#include "album/uPacotinho.h"
+#include "plataforma/formulario.h"
+#include "shell/estado.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+// Uma jogadora em jogo, numa pasta de trabalho temporária (o arquivo de jogadores fica lá).
+struct PastaDeJogo {
+    QTemporaryDir pasta;
+    QString anterior = QDir::currentPath();
+    PastaDeJogo() {
+        QDir::setCurrent(pasta.path());
+        ZerarJogadores();
+        AcrescentarJogador(QStringLiteral("Ana Beatriz"), QStringLiteral("ana@exemplo.com.br"));
+    }
+    ~PastaDeJogo() {
+        ZerarJogadores();
+        QDir::setCurrent(anterior);
+    }
+};
+
+void MostrarAlbum(const QString& nome, int pagina) {
+    plataforma::teste::RoteiroModal roteiro;
+    roteiro.Quando(QStringLiteral("fAlbum"), [&](plataforma::TForm& f) {
+        galeria::Gravar(&f, nome);
+        f.Close();
+    });
+    AbrirAlbum(pagina);
+}
+
+} // namespace
+
+QUIQUETA_GALERIA(pacotinho, 70) {
+    PastaDeJogo jogo;
+    FigurinhasGanhas = 5;
+    plataforma::teste::RoteiroModal roteiro;
+    roteiro.Quando(QStringLiteral("fPacotinho"), [](plataforma::TForm& f) {
+        galeria::Gravar(&f, QStringLiteral("pacotinho-antes"));
+        fPacotinho->BitBtn1Click();
+        galeria::Gravar(&f, QStringLiteral("pacotinho-depois"));
+        f.Close();
+    });
+    fPacotinho->ShowModal();
+    FigurinhasGanhas = 0;
+}
+
+QUIQUETA_GALERIA(album, 75) {
+    PastaDeJogo jogo;
+    MostrarAlbum(QStringLiteral("album-pagina1-vazia"), 1);
+    JogadorAtual.Figurinhas(13) = 1;
+    JogadorAtual.Figurinhas(14) = 3;
+    MostrarAlbum(QStringLiteral("album-pagina2"), 2);
+    for (int n = 25; n <= 36; ++n)
+        JogadorAtual.Figurinhas(n) = 1;
+    MostrarAlbum(QStringLiteral("album-pagina-cheia"), 3);
+}
