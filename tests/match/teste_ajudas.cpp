@@ -180,8 +180,8 @@ TEST_F(Ajudas, ResultadosDoPenalti) {
             EXPECT_EQ(fJogo->bbAuxilio->isEnabled(), !c.Gasta);
             EXPECT_EQ(AjudaUsada, c.Gasta);
             if (c.Elimina) {
-                EXPECT_TRUE(OpcaoEliminada >= 1 && OpcaoEliminada <= 3 && OpcaoEliminada != PosCerta)
-                    << OpcaoEliminada;
+                EXPECT_TRUE(OpcaoEliminada >= 1 && OpcaoEliminada <= 3);
+                EXPECT_NE(OpcaoEliminada, PosCerta);
             } else {
                 EXPECT_EQ(OpcaoEliminada, 0);
             }
