@@ -1,9 +1,12 @@
 #include "match/uJogo.h"
 
 #include "album/figurinhas.h"
+#include "dialogs/fMsg.h"
 #include "match/questoes.h"
 #include "match/uPlacar.h"
+#include "penalty/uAjudaGol.h"
 #include "plataforma/aleatorio.h"
+#include "plataforma/caminhos.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
@@ -604,9 +607,85 @@ void TfJogo::imSemSomClick() {
     SomLigado = !imComSom->isHidden();
 }
 
-// As ajudas ganham o comportamento delas em outro momento; por ora os botões não fazem nada.
-void TfJogo::bbAuxilioClick() {}
-void TfJogo::bbSubstClick() {}
+// Auxílio Técnico: a cobrança de pênalti, com a partida escondida enquanto ela dura.
+void TfJogo::bbAuxilioClick() {
+    // Durante a revelação a questão já acabou: a ajuda não vale para ela, e a revelação, que
+    // seguiria por trás da cobrança, poderia encerrar a partida com o pênalti na tela.
+    if (tmBolas->Enabled()) return;
+    if (!fAjudaGol) CriarForm(fAjudaGol);
+    imNaoClick();
+    Hide();
+    {
+        // A partida volta à tela mesmo se a cobrança parar num erro: escondida, ninguém a
+        // fecharia.
+        struct Reaparece {
+            TfJogo* f;
+            ~Reaparece() { f->Show(); }
+        } reaparece{this};
+        fAjudaGol->ShowModal();
+    }
+    TfAjudaGol* penalti = fAjudaGol;
+    TfPrin* placar = fPrin;
+    bool gasta = false;
+    if (penalti->QtdChutes == 1 && penalti->FezGol) {
+        EliminaOpcao(SorteiaOpcaoErrada());
+        gasta = true;
+    } else if ((penalti->QtdChutes == 1 || penalti->QtdChutes == 2) && !penalti->FezGol) {
+        // Defesa: gols contra e a questão acaba como numa resposta confirmada. Com dois
+        // chutes o castigo é menor e a ajuda continua valendo.
+        placar->GolsContra += penalti->QtdChutes == 1 ? 2 : 1;
+        MostraGolsSofridos(placar->GolsContra);
+        if (QuestaoAtual >= 1 && QuestaoAtual <= QtdQuestoes)
+            MostrarComplemento(TabQuestoes[QuestaoAtual].Complemento.Texto());
+        dbtComplemento->show();
+        HabilitarPaineis(false);
+        Revelar();
+        gasta = penalti->QtdChutes == 1;
+    }
+    if (gasta) {
+        bbAuxilio->setEnabled(false);
+        AjudaUsada = true;
+    }
+}
+
+// Substituição: troca a questão na tela por outra, depois do "SIM" no diálogo.
+void TfJogo::bbSubstClick() {
+    if (tmBolas->Enabled()) return; // a questão já acabou: nada a trocar
+    imNaoClick();
+    if (!fMensagens) CriarForm(fMensagens);
+    TfMensagens* dialogo = fMensagens;
+    dialogo->bbCancelar->hide();
+    try {
+        dialogo->Image2->CarregarArquivo(
+            CaminhoPrograma(QStringLiteral(".\\PastaImgHelp\\ImagemPgt1.jpg")));
+    } catch (...) {
+        // Sem a figura o diálogo não abre; o botão volta para os próximos que o usam.
+        dialogo->bbCancelar->show();
+        throw;
+    }
+    // A resposta guardada pode ser de uma exibição anterior (o diálogo fechado sem botão a
+    // deixa como estava): só troca quem disse "SIM" agora.
+    bool disseSim = false;
+    const auto conexao = connect(dialogo->bbSim, &QPushButton::clicked, this,
+                                 [&disseSim] { disseSim = true; });
+    dialogo->ShowModal();
+    disconnect(conexao);
+    if (disseSim && dialogo->Resposta == QLatin1String("S")) {
+        if (QtdQuestoesSorteaveis() == 0) {
+            // Sem questão para pôr no lugar a troca não acontece e a ajuda não é gasta.
+            MostrarMensagem(QStringLiteral(
+                "Não há mais questões para a substituição: todas as questões do banco já foram "
+                "feitas. Responda a questão que está na tela."));
+        } else {
+            SorteiaQuestao();
+            PosCerta = MostraOpcoes();
+            AjudaUsada = true;
+            LimpaOpcoes();
+            bbAuxilio->setEnabled(true);
+        }
+    }
+    dialogo->bbCancelar->show();
+}
 
 // Teclado: 1/2/3 ou A/B/C escolhem, Enter confirma, Backspace ou Esc desistem. Cada tecla
 // passa pelas mesmas regras do clique: painel desabilitado ou figura escondida não respondem.
@@ -685,6 +764,14 @@ void MarcaPainel(TPanel* painel) {
     }
     DescreverOpcoes();
     for (int k = 1; k <= 3; ++k) fJogo->Painel(k)->repaint();
+}
+
+int SorteiaOpcaoErrada() {
+    Randomize();
+    int k = 0;
+    do k = Random(4);
+    while (k < 1 || k > 3 || k == PosCerta);
+    return k;
 }
 
 void LimpaOpcoes() {

@@ -105,6 +105,8 @@ constexpr int kQuestoesPorPartida = 4;
 bool SorteiaQuestao();
 // Distribui as três opções de QuestaoAtual em posições sorteadas; devolve a posição da certa.
 int MostraOpcoes();
+// Uma das duas opções erradas (diferente de PosCerta), com a mesma chance.
+int SorteiaOpcaoErrada();
 // Alterna o painel entre a aparência normal e a de escolhido.
 void MarcaPainel(plataforma::TPanel* painel);
 // Aparência normal nas três opções; nenhuma eliminada.

@@ -1,11 +1,14 @@
 // Partida: a questão 1, uma opção escolhida, a revelação em cada uma das quatro cores, uma
-// opção eliminada, o placar de 3 x 2 com a torcida, 6 gols e 8 sofridos, e as frases do bônus.
+// opção eliminada, o placar de 3 x 2 com a torcida, 6 gols e 8 sofridos, as frases do bônus, a
+// opção riscada por um gol de pênalti e a pergunta da substituição.
 #include "galeria.h"
 
 #include "apoio/dubles.h"
 
+#include "dialogs/fMsg.h"
 #include "match/questoes.h"
 #include "match/uJogo.h"
+#include "penalty/uAjudaGol.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/formulario.h"
 #include "shell/estado.h"
@@ -125,8 +128,10 @@ QUIQUETA_GALERIA(jogo_bonus, 33) {
     });
 }
 
+namespace {
+
 // Fim dos estados da partida: o banco e as legendas voltam como estavam antes da galeria.
-QUIQUETA_GALERIA(jogo_devolve_dados, 39) {
+void DevolverDados() {
     if (!Originais()) return;
     DevolverMarcas();
     plataforma::DestruirForm(fJogo);
@@ -135,3 +140,40 @@ QUIQUETA_GALERIA(jogo_devolve_dados, 39) {
     QFile f(NomeArqLegenda);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(Originais()->ArquivoLegendas);
 }
+
+} // namespace
+
+QUIQUETA_GALERIA(jogo_devolve_dados, 39) { DevolverDados(); }
+
+// As ajudas: a opção riscada por um gol de pênalti e a pergunta da substituição.
+QUIQUETA_GALERIA(ajudas_penalti_gol, 40) {
+    Partida(QStringLiteral("Ana"), [] {
+        plataforma::teste::RoteiroModal roteiro;
+        roteiro.Quando(QStringLiteral("fAjudaGol"), [](plataforma::TForm&) {
+            TfAjudaGol* f = fAjudaGol;
+            f->tGoleiro->SetInterval(24 * 3600 * 1000);
+            f->tBola->SetInterval(24 * 3600 * 1000);
+            f->imGoleiro->move(f->imGol->x() + 4, f->imGoleiro->y()); // no canto: gol
+            f->imJogadorClick();
+            for (int i = 0; i < 2000 && f->tBola->Enabled(); ++i) f->tBola->Disparar();
+        });
+        fJogo->lbOp1Click(PosCerta % 3 + 1); // a escolha pendente é desfeita pela ajuda
+        fJogo->bbAuxilioClick();
+        if (OpcaoEliminada == 0) galeria::Falhou(QStringLiteral("o gol não riscou nenhuma opção"));
+        Gravar("jogo-ajuda-opcao-riscada");
+    });
+}
+
+QUIQUETA_GALERIA(ajudas_substituicao, 41) {
+    Partida(QStringLiteral("Ana"), [] {
+        plataforma::teste::RoteiroModal roteiro;
+        roteiro.Quando(QStringLiteral("fMensagens"), [](plataforma::TForm& f) {
+            galeria::Gravar(&f, QStringLiteral("jogo-ajuda-substituicao-pergunta"));
+            static_cast<TfMensagens&>(f).bbSimClick();
+        });
+        fJogo->bbSubstClick();
+        Gravar("jogo-ajuda-substituida");
+    });
+}
+
+QUIQUETA_GALERIA(ajudas_devolve_dados, 49) { DevolverDados(); }

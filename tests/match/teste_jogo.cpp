@@ -165,14 +165,8 @@ TEST_F(Partida, FiacaoDosCliques) {
         EXPECT_TRUE(Visivel(fJogo->imSemSom));
         EXPECT_EQ(som_->Pedidos, (V{"laco:estadio2.wav", "parar"}));
 
-        // As ajudas ainda não fazem nada.
+        // Os dois botões das ajudas têm a fiação deles em teste_ajudas.
         const int questao = QuestaoAtual, pos = PosCerta;
-        Clicar(fJogo->bbAuxilio);
-        Clicar(fJogo->bbSubst);
-        EXPECT_EQ(QuestaoAtual, questao);
-        EXPECT_EQ(PosCerta, pos);
-        EXPECT_FALSE(AjudaUsada);
-
         Responder(true);
         EXPECT_TRUE(fJogo->tmBolas->Enabled());
         EXPECT_TRUE(Visivel(fJogo->dbtComplemento));
