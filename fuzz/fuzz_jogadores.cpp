@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (!fuzz::Dialogos().Caixas.empty()) fuzz::Falha("caixa de erro com arquivo legível");
     if (c.Falhou || !c.ArquivoExiste) fuzz::Falha("carga falhou");
     if (c.Lidos != int(inteiros)) fuzz::Falha("Lidos");
-    if (QtdJogadores != int(std::min<std::size_t>(inteiros, kMaxJogadores))) fuzz::Falha("QtdJogadores");
+    if (QtdJogadores != int(std::min<std::size_t>(inteiros, kMaxJogadores)))
+        fuzz::Falha("QtdJogadores");
 
     // Uma partida: o primeiro jogador ganha uma figurinha, e um novo entra se cabe.
     QByteArray esperado(reinterpret_cast<const char*>(dados),
@@ -45,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
                                                  qsizetype(std::min<std::size_t>(tamanho, 40)));
         const int pos = AcrescentarJogador(nome, nome);
         if (pos != QtdJogadores) fuzz::Falha("acrescentou fora do fim");
-        esperado.insert(qsizetype((pos - 1) * sizeof(TJogador)),
-                        QByteArray(reinterpret_cast<const char*>(&Jogadores[pos]), sizeof(TJogador)));
+        esperado.insert(
+            qsizetype((pos - 1) * sizeof(TJogador)),
+            QByteArray(reinterpret_cast<const char*>(&Jogadores[pos]), sizeof(TJogador)));
     }
     if (!GravarJogadores()) fuzz::Falha("gravação falhou");
     if (fuzz::Ler(arq) != esperado) fuzz::Falha("arquivo regravado diferente do esperado");

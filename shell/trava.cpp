@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 
-QString NomeArquivoTrava() { return QStringLiteral(".Quiqueta.trava"); }
+QString NomeArquivoTrava() {
+    return QStringLiteral(".Quiqueta.trava");
+}
 
 QString TextoJogoJaAberto(const QString& trava) {
     return QStringLiteral("O Quiqueta já está aberto nesta pasta.\r"

@@ -74,11 +74,14 @@ int main(int argc, char** argv) {
                 TLegenda copia[kFigurinhas];
                 std::memcpy(copia, TabLegendas, sizeof copia);
                 int livres = 0;
-                for (const auto& l : copia) livres += l.Sorteada != 1;
+                for (const auto& l : copia)
+                    livres += l.Sorteada != 1;
                 if (livres <= 20)
-                    for (auto& l : copia) l.Sorteada = 0;
+                    for (auto& l : copia)
+                        l.Sorteada = 0;
                 int d = 1;
-                while (copia[d - 1].Sorteada == 1) ++d;
+                while (copia[d - 1].Sorteada == 1)
+                    ++d;
                 copia[d - 1].Sorteada = 1;
                 sorteio->Valor = d;
                 Anunciar(Bytes(copia, kFigurinhas));

@@ -17,24 +17,40 @@
 namespace {
 
 enum class Arquivo { Banco, Legendas, Jogadores };
-enum class Falha { CheioNoPrimeiro, CheioNoMeio, CheioNoUltimo, ArquivoSoLeitura, PastaSoLeitura, TrocaRecusada };
+enum class Falha {
+    CheioNoPrimeiro,
+    CheioNoMeio,
+    CheioNoUltimo,
+    ArquivoSoLeitura,
+    PastaSoLeitura,
+    TrocaRecusada
+};
 
 const char* Nome(Arquivo a) {
     switch (a) {
-    case Arquivo::Banco: return "Banco";
-    case Arquivo::Legendas: return "Legendas";
-    case Arquivo::Jogadores: return "Jogadores";
+    case Arquivo::Banco:
+        return "Banco";
+    case Arquivo::Legendas:
+        return "Legendas";
+    case Arquivo::Jogadores:
+        return "Jogadores";
     }
     return "";
 }
 const char* Nome(Falha f) {
     switch (f) {
-    case Falha::CheioNoPrimeiro: return "DiscoCheioNoPrimeiro";
-    case Falha::CheioNoMeio: return "DiscoCheioNoMeio";
-    case Falha::CheioNoUltimo: return "DiscoCheioNoUltimo";
-    case Falha::ArquivoSoLeitura: return "ArquivoSoLeitura";
-    case Falha::PastaSoLeitura: return "PastaSoLeitura";
-    case Falha::TrocaRecusada: return "TrocaRecusada";
+    case Falha::CheioNoPrimeiro:
+        return "DiscoCheioNoPrimeiro";
+    case Falha::CheioNoMeio:
+        return "DiscoCheioNoMeio";
+    case Falha::CheioNoUltimo:
+        return "DiscoCheioNoUltimo";
+    case Falha::ArquivoSoLeitura:
+        return "ArquivoSoLeitura";
+    case Falha::PastaSoLeitura:
+        return "PastaSoLeitura";
+    case Falha::TrocaRecusada:
+        return "TrocaRecusada";
     }
     return "";
 }
@@ -48,7 +64,8 @@ class FalhaNaGravacao : public apoio::AmbienteBanco,
 protected:
     void TearDown() override {
         if (!pastaTravada_.isEmpty())
-            QFile::setPermissions(pastaTravada_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(pastaTravada_,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         apoio::AmbienteBanco::TearDown();
     }
 
@@ -102,9 +119,12 @@ protected:
 
     static qsizetype TamanhoRegistro(Arquivo a) {
         switch (a) {
-        case Arquivo::Banco: return sizeof(TRegQuestao);
-        case Arquivo::Legendas: return sizeof(TLegenda);
-        case Arquivo::Jogadores: return sizeof(TJogador);
+        case Arquivo::Banco:
+            return sizeof(TRegQuestao);
+        case Arquivo::Legendas:
+            return sizeof(TLegenda);
+        case Arquivo::Jogadores:
+            return sizeof(TJogador);
         }
         return 0;
     }
@@ -112,9 +132,12 @@ protected:
     // O que o arquivo deve ter depois de uma gravação boa: a tabela da memória.
     static QByteArray Memoria(Arquivo a) {
         switch (a) {
-        case Arquivo::Banco: return Bytes(&TabQuestoesArq[1], QtdQuestoes);
-        case Arquivo::Legendas: return Bytes(TabLegendas, kFigurinhas);
-        case Arquivo::Jogadores: return Bytes(&Jogadores[1], QtdJogadores);
+        case Arquivo::Banco:
+            return Bytes(&TabQuestoesArq[1], QtdQuestoes);
+        case Arquivo::Legendas:
+            return Bytes(TabLegendas, kFigurinhas);
+        case Arquivo::Jogadores:
+            return Bytes(&Jogadores[1], QtdJogadores);
         }
         return {};
     }
@@ -123,12 +146,16 @@ protected:
     void Gravar(Arquivo a, int sorteio) {
         plataforma::Guardar([&] {
             switch (a) {
-            case Arquivo::Banco: GravaQuestoes(); break;
+            case Arquivo::Banco:
+                GravaQuestoes();
+                break;
             case Arquivo::Legendas:
                 plataforma::teste::RoteirizarSorteios({sorteio});
                 SorteiaLegenda(true);
                 break;
-            case Arquivo::Jogadores: GravarJogadores(); break;
+            case Arquivo::Jogadores:
+                GravarJogadores();
+                break;
             }
         });
     }
@@ -136,18 +163,30 @@ protected:
     // A mudança feita antes da falha continua na memória.
     static void MudancaNaMemoria(Arquivo a) {
         switch (a) {
-        case Arquivo::Banco: EXPECT_EQ(TabQuestoesArq[3].JaFeita, 1); break;
-        case Arquivo::Legendas: EXPECT_EQ(TabLegendas[4].Sorteada, 1); break;
-        case Arquivo::Jogadores: EXPECT_EQ(Jogadores[2].Figurinhas(77), 4); break;
+        case Arquivo::Banco:
+            EXPECT_EQ(TabQuestoesArq[3].JaFeita, 1);
+            break;
+        case Arquivo::Legendas:
+            EXPECT_EQ(TabLegendas[4].Sorteada, 1);
+            break;
+        case Arquivo::Jogadores:
+            EXPECT_EQ(Jogadores[2].Figurinhas(77), 4);
+            break;
         }
     }
 
     void Aplicar(Falha f) {
         using plataforma::teste::FalharGravacaoApos;
         switch (f) {
-        case Falha::CheioNoPrimeiro: FalharGravacaoApos(0); break;
-        case Falha::CheioNoMeio: FalharGravacaoApos(registros_ / 2); break;
-        case Falha::CheioNoUltimo: FalharGravacaoApos(registros_ - 1); break;
+        case Falha::CheioNoPrimeiro:
+            FalharGravacaoApos(0);
+            break;
+        case Falha::CheioNoMeio:
+            FalharGravacaoApos(registros_ / 2);
+            break;
+        case Falha::CheioNoUltimo:
+            FalharGravacaoApos(registros_ - 1);
+            break;
         case Falha::ArquivoSoLeitura:
             ASSERT_TRUE(QFile::setPermissions(caminho_, QFile::ReadOwner | QFile::ReadGroup |
                                                             QFile::ReadOther));
@@ -169,7 +208,8 @@ protected:
         plataforma::teste::FalharGravacaoApos(-1);
         QFile::setPermissions(caminho_, QFile::ReadOwner | QFile::WriteOwner);
         if (!pastaTravada_.isEmpty())
-            QFile::setPermissions(pastaTravada_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(pastaTravada_,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     QString caminho_, pastaTravada_;
@@ -180,7 +220,8 @@ protected:
 TEST_P(FalhaNaGravacao, ArquivoAntigoInteiroOuNovoInteiroEUmAviso) {
     const auto [arquivo, falha] = GetParam();
     ASSERT_NO_FATAL_FAILURE(Preparar(arquivo));
-    const QStringList pastaAntes = QDir(QFileInfo(caminho_).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList pastaAntes =
+        QDir(QFileInfo(caminho_).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
     ASSERT_NO_FATAL_FAILURE(Aplicar(falha));
 
     Gravar(arquivo, 5);

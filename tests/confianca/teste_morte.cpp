@@ -25,7 +25,9 @@ struct Caso {
     const char* Arquivo; // relativo à pasta
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.Tipo; }
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.Tipo;
+}
 
 QByteArray Sha1(const QByteArray& b) {
     return QCryptographicHash::hash(b, QCryptographicHash::Sha1).toHex();
@@ -74,7 +76,8 @@ TEST_P(MorteNoMeioDaGravacao, ArquivoSempreInteiro) {
         filho.start(QStringLiteral(QUIQUETA_GRAVADOR), {QString::fromLatin1(tipo), pasta.path()});
         ASSERT_TRUE(filho.waitForStarted(10000));
         while (!filho.canReadLine())
-            ASSERT_TRUE(filho.waitForReadyRead(10000)) << filho.readAllStandardError().toStdString();
+            ASSERT_TRUE(filho.waitForReadyRead(10000))
+                << filho.readAllStandardError().toStdString();
         ASSERT_EQ(filho.readLine(), QByteArray("pronto\n"));
         std::this_thread::sleep_for(std::chrono::microseconds(atraso(sorteio)));
         filho.kill();
@@ -85,8 +88,10 @@ TEST_P(MorteNoMeioDaGravacao, ArquivoSempreInteiro) {
         // O último conteúdo confirmado e o que estava sendo gravado quando veio a morte.
         QByteArray confirmado = antes, pendente;
         for (const QByteArray& l : filho.readAllStandardOutput().split('\n')) {
-            if (l.startsWith("vai ")) pendente = l.mid(4);
-            else if (l == "foi") confirmado = std::exchange(pendente, {});
+            if (l.startsWith("vai "))
+                pendente = l.mid(4);
+            else if (l == "foi")
+                confirmado = std::exchange(pendente, {});
         }
         noMeio += !pendente.isEmpty();
         const QByteArray agora = Sha1(apoio::LerArquivo(arquivo));

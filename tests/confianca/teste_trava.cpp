@@ -56,7 +56,8 @@ protected:
         QDir().mkpath(trabalho_);
         // Uma lista de jogadores que não pode mudar: dois registros de bytes quaisquer.
         QByteArray jogadores(2 * 19304, '\0');
-        for (qsizetype i = 0; i < jogadores.size(); ++i) jogadores[i] = char(i * 7 % 251);
+        for (qsizetype i = 0; i < jogadores.size(); ++i)
+            jogadores[i] = char(i * 7 % 251);
         QFile f(trabalho_ + QStringLiteral("/DROVAlbum.dvs"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(jogadores);
