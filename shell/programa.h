@@ -4,5 +4,6 @@ class QApplication;
 
 // Título, fontes e as oito janelas (o menu primeiro: é a janela principal).
 void IniciarQuiqueta(QApplication& app);
-// IniciarQuiqueta + laço até o menu fechar. Devolve o código de saída.
+// Trava as pastas do jogo (outra cópia aberta: avisa e devolve 1 sem tocar em arquivo nenhum),
+// depois IniciarQuiqueta + laço até o menu fechar. Devolve o código de saída.
 int ExecutarQuiqueta(QApplication& app);
