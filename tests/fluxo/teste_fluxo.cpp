@@ -1,9 +1,11 @@
 // O caminho de uma partida como o jogador o faz, pelo laço de eventos de verdade e janelas
-// modais de verdade: "Jogar", cadastro ou duplo clique na lista, quatro respostas, o placar e o
-// menu de novo. Depois, o que ficou nos arquivos. Só as esperas das animações usam o relógio
+// modais de verdade: "Jogar", cadastro ou duplo clique na lista, quatro respostas, o placar, o
+// pacotinho, o álbum e o menu de novo. Depois, o que ficou nos arquivos. Só as esperas das animações usam o relógio
 // virtual, e a revelação da resposta anda pelo seu temporizador disparado à mão.
 #include "album/jogadores.h"
 #include "album/legenda.h"
+#include "album/uAlbum.h"
+#include "album/uPacotinho.h"
 #include "album/uNome.h"
 #include "apoio/apoio_banco.h"
 #include "match/uJogo.h"
@@ -16,6 +18,7 @@
 #include <QImage>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using plataforma::TForm;
 
@@ -28,13 +31,14 @@ void Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 // fecha, e o Qt não dispara de novo um temporizador que ainda está no seu tratador.
 class Jogador {
 public:
-    enum class NaLista { Cadastrar, Escolher };
+    enum class NaLista { Cadastrar, Escolher, VerAlbum };
     NaLista Lista = NaLista::Cadastrar;
     QString Nome = QStringLiteral("Bia");
     int ErrarNaQuestao = 2; // uma resposta errada nesta questão (0: nenhuma)
     bool SairNaPrimeira = false;
     std::vector<QString> Vistas; // janelas em que agiu, em ordem, sem repetir seguidas
     int Respostas = 0;
+    int CopiasVistasNoAlbum = -1;
 
     void Comecar() {
         ativo_ = true;
@@ -43,22 +47,43 @@ public:
     void Parar() { ativo_ = false; }
 
 private:
-    void Anotar(const char* j) {
-        if (Vistas.empty() || Vistas.back() != QLatin1String(j)) Vistas.emplace_back(QLatin1String(j));
+    // Um gesto ainda em curso numa janela (o tratador processa mensagens no meio) não é
+    // interrompido por outro gesto na mesma janela: o jogador espera ela responder.
+    bool Anotar(const char* j) {
+        const QString nome = QLatin1String(j);
+        if (std::find(emCurso_.begin(), emCurso_.end(), nome) != emCurso_.end()) return false;
+        if (Vistas.empty() || Vistas.back() != nome) Vistas.push_back(nome);
+        emCurso_.push_back(nome);
+        return true;
     }
     void Agendar() {
         QTimer::singleShot(2, &contexto_, [this] {
             if (!ativo_) return;
             Agendar();
+            const auto antes = emCurso_.size();
             Passo();
+            emCurso_.resize(std::min(antes, emCurso_.size()));
         });
     }
+    static int Copias(const TJogador& j) {
+        int n = 0;
+        for (int f = 1; f <= kFigurinhasAlbum; ++f) n += j.Figurinhas(f);
+        return n;
+    }
     void Passo() {
-        if (fPlacar && fPlacar->EmModal() && fPlacar->isVisible()) {
-            Anotar("fPlacar");
+        if (fAlbum && fAlbum->EmModal() && fAlbum->isVisible() && !fAlbum->FimPedido()) {
+            if (!Anotar("fAlbum")) return;
+            CopiasVistasNoAlbum = Copias(JogadorAtual);
+            QTest::keyClick(fAlbum, Qt::Key_Escape);
+        } else if (fPacotinho && fPacotinho->EmModal() && fPacotinho->isVisible() &&
+                   !fPacotinho->FimPedido()) {
+            if (!Anotar("fPacotinho")) return;
+            Clicar(fPacotinho->PrimeiraNova == 0 ? fPacotinho->BitBtn1 : fPacotinho->BitBtn2);
+        } else if (fPlacar && fPlacar->EmModal() && fPlacar->isVisible()) {
+            if (!Anotar("fPlacar")) return;
             Clicar(fPlacar->lbPlacar);
         } else if (fJogo && fJogo->EmModal() && fJogo->isVisible() && !fJogo->FimPedido()) {
-            Anotar("fJogo");
+            if (!Anotar("fJogo")) return;
             TfJogo* j = fJogo;
             if (SairNaPrimeira) {
                 Clicar(j->imSair);
@@ -72,22 +97,30 @@ private:
                 Clicar(j->Letra(errar ? PosCerta % 3 + 1 : PosCerta));
             }
         } else if (fNome && fNome->EmModal() && fNome->isVisible() && !fNome->FimPedido()) {
-            Anotar("fNome");
+            if (!Anotar("fNome")) return;
             if (Lista == NaLista::Cadastrar) {
                 Clicar(fNome->BitBtn1);
                 QTest::keyClicks(fNome->edNome, Nome);
                 QTest::keyClick(fNome->edNome, Qt::Key_Return);
                 QTest::keyClicks(fNome->edeMail, QStringLiteral("bia@exemplo.com"));
                 QTest::keyClick(fNome->edeMail, Qt::Key_Return);
+            } else if (Lista == NaLista::VerAlbum && CopiasVistasNoAlbum >= 0) {
+                Clicar(fNome->Image2); // viu o álbum: fecha a lista
             } else {
                 TfNome* n = fNome;
                 const auto indice = n->sgJogadores->model()->index(0, 0);
-                QTest::mouseDClick(n->sgJogadores->viewport(), Qt::LeftButton, {},
-                                   n->sgJogadores->visualRect(indice).center());
+                const QPoint ponto = n->sgJogadores->visualRect(indice).center();
+                if (Lista == NaLista::VerAlbum) {
+                    QTest::mouseClick(n->sgJogadores->viewport(), Qt::LeftButton, {}, ponto);
+                    Clicar(n->btAlbum);
+                } else {
+                    QTest::mouseDClick(n->sgJogadores->viewport(), Qt::LeftButton, {}, ponto);
+                }
             }
         }
     }
     bool ativo_ = false;
+    std::vector<QString> emCurso_;
     QObject contexto_; // os passos agendados morrem com o jogador
 };
 
@@ -122,7 +155,8 @@ protected:
         jogador.Parar();
         EXPECT_TRUE(fPrin->isVisible());
         EXPECT_FALSE(fNome->isVisible());
-        EXPECT_EQ(fJogo, nullptr); // a lista soltou a partida
+        if (jogador.Lista != Jogador::NaLista::VerAlbum)
+            EXPECT_EQ(fJogo, nullptr); // a lista soltou a partida
         plataforma::teste::ReiniciarFormularios(); // fim do programa: o banco volta ao arquivo
     }
     int MarcasNoBanco() const {
@@ -138,6 +172,12 @@ protected:
         return n;
     }
     QByteArray Lista() const { return apoio::LerArquivo(QDir::current().filePath("DROVAlbum.dvs")); }
+    static int CopiasNaLista(const QByteArray& b, int k) {
+        const auto* j = reinterpret_cast<const TJogador*>(b.constData() + (k - 1) * sizeof(TJogador));
+        int n = 0;
+        for (int f = 1; f <= kFigurinhasAlbum; ++f) n += j->Figurinhas(f);
+        return n;
+    }
     static QString NomeNaLista(const QByteArray& b, int k) {
         return reinterpret_cast<const TJogador*>(b.constData() + (k - 1) * sizeof(TJogador))->Nome.Texto();
     }
@@ -146,29 +186,44 @@ protected:
 } // namespace
 
 TEST_F(Fluxo, CadastroQuatroRespostasPlacarEMenuDepoisDuploCliqueNumNovoArranque) {
-    Jogador jogador;
+    Jogador jogador; // 3 x 1 sem ajuda: 3 figurinhas mais a do "sem ajuda"
     Rodada(jogador);
-    EXPECT_EQ(jogador.Vistas, (std::vector<QString>{"fNome", "fJogo", "fPlacar"}));
+    EXPECT_EQ(jogador.Vistas,
+              (std::vector<QString>{"fNome", "fJogo", "fPlacar", "fPacotinho", "fAlbum"}));
     EXPECT_EQ(jogador.Respostas, 4);
+    EXPECT_EQ(jogador.CopiasVistasNoAlbum, 4);
     EXPECT_EQ(MarcasNoBanco(), 4);
-    EXPECT_EQ(LegendasSorteadas(), 1);
+    const int legendas = LegendasSorteadas(); // a da partida e as do pacotinho
+    EXPECT_GE(legendas, 1);
     QByteArray lista = Lista();
     ASSERT_EQ(lista.size(), int(sizeof(TJogador)));
     EXPECT_EQ(NomeNaLista(lista, 1), "Bia");
+    EXPECT_EQ(CopiasNaLista(lista, 1), 4);
     EXPECT_TRUE(dialogos_->Caixas.empty());
 
     // Um novo arranque: a jogadora está na lista e joga com um duplo clique.
     Jogador deNovo;
     deNovo.Lista = Jogador::NaLista::Escolher;
     deNovo.ErrarNaQuestao = 0;
-    Rodada(deNovo);
-    EXPECT_EQ(deNovo.Vistas, (std::vector<QString>{"fNome", "fJogo", "fPlacar"}));
+    Rodada(deNovo); // 4 x 0 sem ajuda: 5 figurinhas
+    EXPECT_EQ(deNovo.Vistas,
+              (std::vector<QString>{"fNome", "fJogo", "fPlacar", "fPacotinho", "fAlbum"}));
     EXPECT_EQ(MarcasNoBanco(), 8);
-    EXPECT_EQ(LegendasSorteadas(), 2);
+    EXPECT_GT(LegendasSorteadas(), legendas);
     lista = Lista();
     ASSERT_EQ(lista.size(), int(sizeof(TJogador)));
     EXPECT_EQ(NomeNaLista(lista, 1), "Bia");
+    EXPECT_EQ(CopiasNaLista(lista, 1), 9);
     EXPECT_TRUE(dialogos_->Caixas.empty());
+
+    // Outro arranque: o álbum da jogadora pelo botão "Álbum" da lista mostra as 9 figurinhas.
+    Jogador vendo;
+    vendo.Lista = Jogador::NaLista::VerAlbum;
+    Rodada(vendo);
+    EXPECT_EQ(vendo.Vistas, (std::vector<QString>{"fNome", "fAlbum", "fNome"}));
+    EXPECT_EQ(vendo.CopiasVistasNoAlbum, 9);
+    EXPECT_EQ(CopiasNaLista(Lista(), 1), 9);
+    EXPECT_EQ(MarcasNoBanco(), 8);
 }
 
 TEST_F(Fluxo, SairPelaFiguraGravaOBancoESemPlacar) {
