@@ -27,16 +27,6 @@ namespace {
 
 const QColor kLima{0, 255, 0}, kMarinho{0, 0, 128}, kCeleste{166, 202, 240}, kCinza{128, 128, 128};
 
-QByteArray FiguraPequena() {
-    QImage img(4, 4, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "BMP");
-    return b;
-}
-
 void Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 void Tecla(Qt::Key k) { QTest::keyClick(fJogo, k); }
 
@@ -48,11 +38,7 @@ protected:
         AmbienteBanco::SetUp();
         ZerarEstadoPartida();
         banco_ = apoio::BancoDe(10);
-        CriarNoPrograma("PastaImg/LegendasImg.Dat", "");
-        const QByteArray bmp = FiguraPequena();
-        for (int d = 1; d <= 138; ++d)
-            CriarNoPrograma(QStringLiteral("PastaImg/imagem%1.bmp").arg(d, 5, 10, QLatin1Char('0')),
-                            bmp);
+        CriarDadosDaPartida(); // o banco de cada teste vai para o arquivo em Abrir
     }
     void TearDown() override {
         plataforma::teste::ReiniciarFormularios();
