@@ -303,8 +303,7 @@ TEST_F(Album, DepoisDoPlacarPacotinhoEAlbumGuardamNoJogadorCerto) {
     plataforma::teste::RoteirizarSorteios({30, 25, 60});
     int paginaNoAlbum = 0;
     QString nomeNoAlbum;
-    roteiro_.reset();
-    roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
+    NovoRoteiro();
     roteiro_->Quando("fPlacar", [](TForm&) { Clicar(fPlacar->Panel1); });
     roteiro_->Quando("fPacotinho", [](TForm&) {
         Clicar(fPacotinho->BitBtn1);
@@ -351,8 +350,7 @@ TEST_F(Album, PlacarSemFigurinhasOuSemJogadorNaoAbreNada) {
         CarregarJogadores();
         NumJogadorAtual = 0;
         if (c.jogador) EscolherJogador(c.jogador);
-        roteiro_.reset();
-        roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
+        NovoRoteiro();
         roteiro_->Quando("fPlacar", [](TForm& f) { f.Close(); });
         // Fechar o pacotinho sem colar também leva ao álbum.
         roteiro_->Quando("fPacotinho", [](TForm&) {

@@ -54,6 +54,11 @@ void Ambiente::TearDown() {
     QDir::setCurrent(trabalhoAnterior_);
 }
 
+void Ambiente::NovoRoteiro() {
+    roteiro_.reset();
+    roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
+}
+
 QString Ambiente::Programa(const QString& relativo) const {
     return pasta_.filePath(QStringLiteral("programa/") + relativo);
 }

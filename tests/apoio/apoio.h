@@ -22,6 +22,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Roteiro modal em branco. O velho sai antes: cada um devolve, ao sair, o laço que achou ao
+    // entrar.
+    void NovoRoteiro();
     QString Programa(const QString& relativo) const; // caminho na pasta do programa
     void CriarNoPrograma(const QString& relativo, const QByteArray& bytes) const;
 

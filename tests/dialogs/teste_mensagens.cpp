@@ -23,11 +23,6 @@ const char* const kFiguras[] = {"ImagemExp1",  "ImagemExp2",  "ImagemExp7",  "Im
 
 class Mensagens : public apoio::Ambiente {
 protected:
-    // O roteiro velho sai antes: cada um devolve, ao sair, o driver que achou ao entrar.
-    void NovoRoteiro() {
-        roteiro_.reset();
-        roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
-    }
     void SetUp() override {
         apoio::Ambiente::SetUp();
         ASSERT_TRUE(QDir().mkpath(Programa("PastaImgHelp")));

@@ -155,8 +155,9 @@ protected:
         jogador.Parar();
         EXPECT_TRUE(fPrin->isVisible());
         EXPECT_FALSE(fNome->isVisible());
-        if (jogador.Lista != Jogador::NaLista::VerAlbum)
+        if (jogador.Lista != Jogador::NaLista::VerAlbum) {
             EXPECT_EQ(fJogo, nullptr); // a lista soltou a partida
+        }
         plataforma::teste::ReiniciarFormularios(); // fim do programa: o banco volta ao arquivo
     }
     int MarcasNoBanco() const {

@@ -17,11 +17,6 @@ namespace {
 
 class Penalti : public apoio::Ambiente {
 protected:
-    // O roteiro velho sai antes: cada um devolve, ao sair, o driver que achou ao entrar.
-    void NovoRoteiro() {
-        roteiro_.reset();
-        roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
-    }
     void SetUp() override {
         apoio::Ambiente::SetUp();
         ASSERT_TRUE(QDir().mkpath(Programa("PastaImgHelp")));

@@ -225,8 +225,7 @@ TEST_F(Menu, FiacaoDosControles) {
     for (const auto& l : tabela) {
         SCOPED_TRACE(l.Controle);
         plataforma::teste::ReiniciarFormularios();
-        roteiro_.reset();
-        roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
+        NovoRoteiro();
         ZerarEstadoCompartilhado();
         SomLigado = l.SomAntes;
         Abrir({99});
