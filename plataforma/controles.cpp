@@ -4,11 +4,11 @@
 #include "plataforma/erros.h"
 #include "plataforma/fontes.h"
 #include "plataforma/formulario.h"
+#include "plataforma/imagens.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -206,10 +206,7 @@ bool TImage::CarregarDe(const QString& caminho) {
         svg_ = std::move(r);
         mapa_ = QPixmap();
     } else {
-        // O formato vem do nome e, se não servir, do conteúdo: assim um BMP não faz carregar
-        // todos os plugins de imagem na abertura do jogo.
-        QImageReader leitor(caminho);
-        const QImage img = leitor.read();
+        const QImage img = LerImagem(caminho);
         if (img.isNull()) return false;
         mapa_ = QPixmap::fromImage(img);
         svg_.reset();

@@ -15,6 +15,9 @@
 #include "shell/uPrin.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <functional>
 
 namespace {
 void NomearAplicacao(QApplication& app) {
@@ -28,19 +31,49 @@ bool TemTelaVisivel() {
     const QString p = QGuiApplication::platformName();
     return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
 }
+
+// Chama a função uma vez, logo depois da primeira pintura da janela (filhos incluídos).
+class AposPrimeiraPintura : public QObject {
+public:
+    AposPrimeiraPintura(QWidget* janela, std::function<void()> f)
+        : QObject(janela), f_(std::move(f)) {
+        janela->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            o->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                f_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
 } // namespace
 
-void IniciarQuiqueta(QApplication& app) {
+void IniciarMenu(QApplication& app) {
     NomearAplicacao(app);
+    plataforma::CriarForm(fPrin);
+}
+
+void CriarJanelasQueFaltam() {
     using plataforma::CriarForm;
-    CriarForm(fPrin);
-    CriarForm(fJogo);
-    CriarForm(fAjudaGol);
-    CriarForm(fNome);
-    CriarForm(fMensagens);
-    CriarForm(fPlacar);
-    CriarForm(fAlbum);
-    CriarForm(fPacotinho);
+    if (!fJogo) CriarForm(fJogo);
+    if (!fAjudaGol) CriarForm(fAjudaGol);
+    if (!fNome) CriarForm(fNome);
+    if (!fMensagens) CriarForm(fMensagens);
+    if (!fPlacar) CriarForm(fPlacar);
+    if (!fAlbum) CriarForm(fAlbum);
+    if (!fPacotinho) CriarForm(fPacotinho);
+}
+
+void IniciarQuiqueta(QApplication& app) {
+    IniciarMenu(app);
+    CriarJanelasQueFaltam();
 }
 
 int ExecutarQuiqueta(QApplication& app) {
@@ -52,6 +85,8 @@ int ExecutarQuiqueta(QApplication& app) {
         plataforma::MostrarMensagem(TextoJogoJaAberto(trava.Ocupada()));
         return 1;
     }
-    IniciarQuiqueta(app);
+    // O menu aparece antes: as outras janelas só são criadas depois que ele está pintado.
+    IniciarMenu(app);
+    if (fPrin) new AposPrimeiraPintura(fPrin, CriarJanelasQueFaltam);
     return plataforma::ExecutarAplicacao();
 }

@@ -4,6 +4,11 @@ class QApplication;
 
 // Título, fontes e as oito janelas (o menu primeiro: é a janela principal).
 void IniciarQuiqueta(QApplication& app);
+// Só o título e o menu; as outras janelas vêm com CriarJanelasQueFaltam.
+void IniciarMenu(QApplication& app);
+// Cria as janelas que ainda não existem, na ordem de sempre. Pode ser chamada de novo.
+void CriarJanelasQueFaltam();
 // Trava as pastas do jogo (outra cópia aberta: avisa e devolve 1 sem tocar em arquivo nenhum),
-// depois IniciarQuiqueta + laço até o menu fechar. Devolve o código de saída.
+// depois abre o menu e roda o laço até ele fechar; as demais janelas são criadas logo depois
+// da primeira pintura do menu. Devolve o código de saída.
 int ExecutarQuiqueta(QApplication& app);

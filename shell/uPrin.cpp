@@ -9,6 +9,7 @@
 #include "plataforma/navegador.h"
 #include "plataforma/som.h"
 #include "shell/estado.h"
+#include "shell/programa.h"
 
 // As figuras ficam nos recursos da biblioteca estática: precisam ser registradas.
 static void RegistrarArte() { Q_INIT_RESOURCE(arte); }
@@ -183,7 +184,7 @@ void TfPrin::Revelar() {
 
 void TfPrin::Image1Click() {
     PararSom();
-    if (!fNome) CriarForm(fNome);
+    CriarJanelasQueFaltam(); // um clique logo na abertura chega antes delas
     fNome->edNome->SetText(QStringLiteral("Digite seu nome"));
     fNome->ShowModal();
 }

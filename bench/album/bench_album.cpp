@@ -7,12 +7,12 @@
 #include "apoio/dubles.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/formulario.h"
+#include "plataforma/imagens.h"
 #include "shell/estado.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -48,8 +48,7 @@ void SoDecodificar(benchmark::State& s) {
     const QStringList figuras = FigurasDasPaginas();
     for (auto _ : s)
         for (const QString& f : figuras) {
-            QImageReader leitor(f);
-            QImage img = leitor.read();
+            QImage img = plataforma::LerImagem(f); // o mesmo leitor que o álbum usa
             benchmark::DoNotOptimize(img);
             if (img.isNull()) s.SkipWithError("figura que não abre");
         }

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLabel janela(QStringLiteral("Quiqueta"));
     SairAposPintar saida;
-    janela.installEventFilter(&saida);
+    app.installEventFilter(&saida);
     janela.resize(665, 622);
     janela.show();
     return app.exec();

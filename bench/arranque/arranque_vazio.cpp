@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget janela;
     SairAposPintar saida;
-    janela.installEventFilter(&saida);
+    app.installEventFilter(&saida);
     janela.resize(665, 622);
     janela.show();
     return app.exec();

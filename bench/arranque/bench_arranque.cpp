@@ -1,70 +1,104 @@
-// Tempo de arranque do jogo contra o piso de um programa Qt vazio, medidos na mesma execução.
+// Arranque do jogo até o menu pintado, contra o piso de um programa Qt que mostra uma janela
+// vazia, medidos na mesma execução; e o pico de memória de cada um nesse momento.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <map>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
-void Rodar(benchmark::State& estado, const char* programa) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    for (auto _ : estado) {
-        pid_t pid;
-        char* argv[] = {const_cast<char*>(programa), nullptr};
-        if (posix_spawn(&pid, programa, nullptr, nullptr, argv, environ) != 0) {
-            estado.SkipWithError("não consegui iniciar o programa");
-            return;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            estado.SkipWithError("o programa terminou com erro");
-            return;
-        }
+std::map<std::string, double> gPicoMiB;                // por programa, o maior visto
+std::map<std::string, std::vector<double>> gTemposMs; // por programa, cada arranque
+
+// Conta do início do processo até o aviso de "pintado" que ele manda pelo tubo; a saída do
+// programa fica fora da conta. Devolve segundos, ou -1 se falhou.
+double Arrancar(const char* programa) {
+    int tubo[2];
+    if (pipe2(tubo, O_CLOEXEC) != 0) return -1;
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_adddup2(&acoes, tubo[1], 3); // o dup2 tira o CLOEXEC
+    char* argv[] = {const_cast<char*>(programa), nullptr};
+    const auto inicio = std::chrono::steady_clock::now();
+    pid_t pid;
+    const int erro = posix_spawn(&pid, programa, &acoes, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    close(tubo[1]);
+    if (erro != 0) {
+        close(tubo[0]);
+        return -1;
     }
+    char texto[32] = {};
+    const ssize_t lidos = read(tubo[0], texto, sizeof texto - 1);
+    const auto fim = std::chrono::steady_clock::now();
+    close(tubo[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (lidos <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    double& pico = gPicoMiB[programa];
+    pico = std::max(pico, std::atof(texto) / 1024.0);
+    return std::chrono::duration<double>(fim - inicio).count();
 }
 
-void BM_ArranqueVazio(benchmark::State& s) { Rodar(s, ARRANQUE_VAZIO); }
-void BM_ArranqueQuiqueta(benchmark::State& s) { Rodar(s, ARRANQUE_QUIQUETA); }
-void BM_ArranqueComTexto(benchmark::State& s) { Rodar(s, ARRANQUE_TEXTO); }
-BENCHMARK(BM_ArranqueVazio)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_ArranqueQuiqueta)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_ArranqueComTexto)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-// Guarda o tempo médio de cada um para imprimir a razão no fim.
-class Relator : public benchmark::ConsoleReporter {
-public:
-    Relator() : ConsoleReporter(OO_Tabular) {} // sem cores: a saída vai para logs
-    std::map<std::string, double> tempos;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (r.iterations > 0) tempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+// Os três programas se alternam a cada rodada: uma carga que muda no meio da medida pesa
+// igual sobre o jogo e sobre o piso.
+void BM_Arranques(benchmark::State& estado) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("QUIQUETA_AVISO_PINTURA", "3", 1);
+    for (auto _ : estado) {
+        double total = 0;
+        for (const char* p : {ARRANQUE_VAZIO, ARRANQUE_QUIQUETA, ARRANQUE_TEXTO}) {
+            const double s = Arrancar(p);
+            if (s < 0) {
+                estado.SkipWithError("um programa terminou com erro ou sem pintar");
+                return;
+            }
+            gTemposMs[p].push_back(s * 1000);
+            total += s;
+        }
+        estado.SetIterationTime(total);
     }
-};
+}
+BENCHMARK(BM_Arranques)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(6.0);
+
+double Mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Relator relator;
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    const double vazio = relator.tempos["BM_ArranqueVazio"];
-    const double jogo = relator.tempos["BM_ArranqueQuiqueta"];
-    const double texto = relator.tempos["BM_ArranqueComTexto"];
+    benchmark::RunSpecifiedBenchmarks();
+    const double vazio = Mediana(gTemposMs[ARRANQUE_VAZIO]);
+    const double jogo = Mediana(gTemposMs[ARRANQUE_QUIQUETA]);
+    const double texto = Mediana(gTemposMs[ARRANQUE_TEXTO]);
     if (vazio > 0 && jogo > 0)
-        std::printf("Arranque: jogo %.1f ms, piso %.1f ms, razão %.2f (alvo: no máximo 1,5)\n", jogo,
-                    vazio, jogo / vazio);
+        std::printf("razão arranque até o menu pintado / janela vazia: %.2f (meta: até 1,5)"
+                    " [medianas de %zu: jogo %.1f ms, piso %.1f ms]\n",
+                    jogo / vazio, gTemposMs[ARRANQUE_QUIQUETA].size(), jogo, vazio);
     if (texto > 0 && jogo > 0)
         std::printf("Referência: janela com um texto %.1f ms; jogo / janela com texto: %.2f\n",
                     texto, jogo / texto);
+    const double picoJogo = gPicoMiB[ARRANQUE_QUIQUETA], picoVazio = gPicoMiB[ARRANQUE_VAZIO];
+    if (picoJogo > 0 && picoVazio > 0)
+        std::printf("memória de pico no menu - janela vazia, MiB: %.1f (meta: até 15)"
+                    " [menu %.1f MiB, janela vazia %.1f MiB]\n",
+                    picoJogo - picoVazio, picoJogo, picoVazio);
     benchmark::Shutdown();
     return 0;
 }

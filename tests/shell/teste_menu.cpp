@@ -199,6 +199,43 @@ TEST_F(Menu, EntradaCriaAsOitoJanelasComOMenuPrincipal) {
     EXPECT_FALSE(SomLigado);
 }
 
+// O programa de verdade pinta o menu sozinho primeiro; as outras sete janelas vêm logo depois,
+// antes que o jogador possa clicar em algo.
+TEST_F(Menu, ProgramaPintaOMenuAntesDeCriarAsOutrasJanelas) {
+    struct Vigia : QObject {
+        int Pinturas = 0;
+        bool OutrasNaPrimeira = true;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && fPrin && o == fPrin.data() && Pinturas++ == 0)
+                OutrasNaPrimeira = fJogo || fNome || fPacotinho;
+            return false;
+        }
+    } vigia;
+    qApp->installEventFilter(&vigia);
+    plataforma::teste::RoteirizarSorteios({99});
+    std::vector<bool> criadas;
+    QTimer relogio;
+    QObject::connect(&relogio, &QTimer::timeout, [&] {
+        if (vigia.Pinturas == 0 || !fPacotinho) return;
+        for (const TForm* j : {static_cast<const TForm*>(fJogo), static_cast<const TForm*>(fAjudaGol),
+                               static_cast<const TForm*>(fNome),
+                               static_cast<const TForm*>(fMensagens),
+                               static_cast<const TForm*>(fPlacar), static_cast<const TForm*>(fAlbum),
+                               static_cast<const TForm*>(fPacotinho)})
+            criadas.push_back(j != nullptr);
+        relogio.stop();
+        fPrin->Close();
+    });
+    relogio.start(5);
+    QTimer::singleShot(10000, [] { if (fPrin) fPrin->Close(); }); // não fica preso se falhar
+    EXPECT_EQ(ExecutarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance())), 0);
+    qApp->removeEventFilter(&vigia);
+    EXPECT_GE(vigia.Pinturas, 1);
+    EXPECT_FALSE(vigia.OutrasNaPrimeira);
+    EXPECT_EQ(criadas, std::vector<bool>(7, true));
+    EXPECT_EQ(plataforma::FormPrincipal(), nullptr); // o programa terminou e fechou tudo
+}
+
 // Fiação do menu: cada controle clicável, o clique do jogador e o que deve seguir. Um OnClick
 // trocado entre controles faz a linha dele falhar.
 TEST_F(Menu, FiacaoDosControles) {

@@ -1,0 +1,59 @@
+#include "plataforma/imagens.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <cstdint>
+#include <cstring>
+
+namespace plataforma {
+namespace {
+uint32_t U32(const uchar* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint16_t U16(const uchar* p) { return uint16_t(p[0] | (p[1] << 8)); }
+constexpr int kLadoMaximo = 16384;
+} // namespace
+
+QImage LerBmpSimples(const QByteArray& bytes) {
+    // Cabeçalho do arquivo (14 bytes) e o de informação (pelo menos os 40 da versão 3).
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return {};
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    const uint32_t inicio = U32(b + 10), info = U32(b + 14);
+    const int32_t largura = static_cast<int32_t>(U32(b + 18));
+    const int32_t alturaBruta = static_cast<int32_t>(U32(b + 22));
+    const uint16_t planos = U16(b + 26), bits = U16(b + 28);
+    const uint32_t compressao = U32(b + 30);
+    if (info < 40 || planos != 1 || (bits != 24 && bits != 32) || compressao != 0) return {};
+    if (largura <= 0 || largura > kLadoMaximo || alturaBruta == 0 ||
+        alturaBruta < -kLadoMaximo || alturaBruta > kLadoMaximo)
+        return {};
+    // Altura negativa: linhas de cima para baixo; positiva, de baixo para cima.
+    const bool deBaixo = alturaBruta > 0;
+    const int altura = deBaixo ? alturaBruta : -alturaBruta;
+    const qint64 porPixel = bits / 8;
+    const qint64 linha = (largura * porPixel + 3) & ~qint64(3);
+    if (inicio < 14 + info || qint64(inicio) + linha * altura > bytes.size()) return {};
+    QImage img(largura, altura, QImage::Format_RGB32);
+    if (img.isNull()) return {};
+    for (int y = 0; y < altura; ++y) {
+        const uchar* o = b + inicio + linha * (deBaixo ? altura - 1 - y : y);
+        auto* d = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < largura; ++x, o += porPixel) d[x] = qRgb(o[2], o[1], o[0]);
+    }
+    return img;
+}
+
+QImage LerImagem(const QString& caminho) {
+    if (caminho.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        // Sem ler um arquivo enorme de uma vez: o maior BMP aceito tem 16384 x 16384 x 4.
+        if (f.size() <= 54 + qint64(kLadoMaximo) * kLadoMaximo * 4) {
+            QImage img = LerBmpSimples(f.readAll());
+            if (!img.isNull()) return img;
+        }
+    }
+    // O formato vem do nome e, se não servir, do conteúdo.
+    QImageReader leitor(caminho);
+    return leitor.read();
+}
+
+} // namespace plataforma

@@ -1,0 +1,17 @@
+#pragma once
+// Leitura das figuras que vêm em arquivo. Os BMPs sem compressão de 24 e 32 bits (as
+// figurinhas, a propaganda) são lidos direto; o resto, e todo BMP fora desse molde, passa pelo
+// leitor do Qt.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace plataforma {
+
+// A figura do arquivo, ou uma imagem nula se ele não abre ou não é uma figura.
+QImage LerImagem(const QString& caminho);
+// Só o caminho direto: o BMP sem compressão de 24 ou 32 bits nos bytes dados; nula para
+// qualquer outra coisa (inclusive um BMP torto ou truncado).
+QImage LerBmpSimples(const QByteArray& bytes);
+
+} // namespace plataforma
