@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <vector>
 
 namespace plataforma {
@@ -30,11 +31,18 @@ LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
         return r;
     r.Aberto = true;
     r.Existentes = f.size() / tamanho;
-    std::vector<char> buf(static_cast<std::size_t>(tamanho));
-    for (qint64 i = 0; i < r.Existentes; ++i) {
-        if (f.read(buf.data(), tamanho) != tamanho) break; // arquivo encurtado durante a leitura
-        ++r.Lidos;
-        if (!aoLer(i, buf.data())) break;
+    // Em blocos de até 1 MiB: poucas chamadas ao sistema, sem ler de uma vez um arquivo enorme.
+    const qint64 porBloco = std::max<qint64>(1, (qint64(1) << 20) / tamanho);
+    std::vector<char> buf(static_cast<std::size_t>(std::min(r.Existentes, porBloco) * tamanho));
+    for (qint64 i = 0; i < r.Existentes;) {
+        const qint64 pedidos = std::min(porBloco, r.Existentes - i);
+        const qint64 bytes = f.read(buf.data(), pedidos * tamanho);
+        const qint64 inteiros = bytes > 0 ? bytes / tamanho : 0; // encurtado durante a leitura
+        for (qint64 k = 0; k < inteiros; ++k, ++i) {
+            ++r.Lidos;
+            if (!aoLer(i, buf.data() + k * tamanho)) return r;
+        }
+        if (inteiros < pedidos) break;
     }
     return r;
 }
@@ -47,13 +55,18 @@ bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype 
         return false;
     QSaveFile f(caminho);
     if (!f.open(QIODevice::WriteOnly)) return false;
+    // Registro por registro só as mensagens e a costura de falhas; os bytes vão numa escrita
+    // só, que é o que custa.
     for (qint64 i = 0; i < quantidade; ++i) {
         if (antesDeCada) antesDeCada(i);
-        const bool falhaSimulada = CosturaDisco()->FalharAoGravar(caminho, i);
-        if (falhaSimulada || f.write(dados + i * tamanho, tamanho) != tamanho) {
+        if (CosturaDisco()->FalharAoGravar(caminho, i)) {
             f.cancelWriting();
             return false;
         }
+    }
+    if (f.write(dados, quantidade * tamanho) != quantidade * tamanho) {
+        f.cancelWriting();
+        return false;
     }
     if (CosturaDisco()->FalharAoTrocar(caminho)) {
         f.cancelWriting();

@@ -1,5 +1,6 @@
 // Carga (com a decodificação) e regravação de um banco de 2500 questões, contra o piso de ler
-// e gravar os mesmos bytes sem mais nada, na mesma execução. Imprime a razão; a meta é até 3.
+// os mesmos bytes e gravá-los com a mesma segurança (arquivo ao lado, sincronizado, renomeado),
+// na mesma execução. Imprime a razão; a meta é até 1,5.
 #include "banco.h"
 #include "match/questoes.h"
 #include "plataforma/caminhos.h"
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <map>
 #include <memory>
 
@@ -38,16 +41,25 @@ void CargaEGravacao(benchmark::State& s) {
     if (QtdQuestoes != kMaxQuestoes) s.SkipWithError("banco não carregou");
 }
 
+// Ler os mesmos bytes e gravá-los com a mesma segurança da regravação do jogo: num arquivo
+// ao lado, sincronizado com o disco, que então toma o lugar do antigo.
 void Piso(benchmark::State& s) {
+    const QByteArray caminho = QFile::encodeName(gArquivo);
+    const QByteArray novo = caminho + ".novo";
     for (auto _ : s) {
         QFile f(gArquivo);
         f.open(QIODevice::ReadOnly);
         QByteArray b = f.readAll();
         f.close();
         benchmark::DoNotOptimize(b.data());
-        QFile g(gArquivo);
-        g.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        g.write(b);
+        const int fd = ::open(novo.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const bool ok = fd >= 0 && ::write(fd, b.constData(), size_t(b.size())) == b.size() &&
+                        ::fdatasync(fd) == 0;
+        if (fd >= 0) ::close(fd);
+        if (!ok || ::rename(novo.constData(), caminho.constData()) != 0) {
+            s.SkipWithError("o piso não conseguiu gravar");
+            return;
+        }
     }
 }
 
@@ -91,8 +103,7 @@ int main(int argc, char** argv) {
     const double jogo = relator.Tempos["CargaEGravacao"], piso = relator.Tempos["Piso"];
     const double jogoCpu = relator.Cpu["CargaEGravacao"], pisoCpu = relator.Cpu["Piso"];
     if (jogo > 0 && piso > 0 && pisoCpu > 0) {
-        // A regravação atômica espera o disco (sincroniza antes de renomear); o piso não.
-        std::printf("razão carga+regravação / piso, tempo real: %.2f (meta: até 3)\n", jogo / piso);
+        std::printf("razão carga+regravação / piso, tempo real: %.2f (meta: até 1,5)\n", jogo / piso);
         std::printf("razão carga+regravação / piso, CPU:        %.2f\n", jogoCpu / pisoCpu);
     }
     benchmark::Shutdown();
