@@ -55,7 +55,7 @@ QString CaminhoFigura(int n) {
                                        FormatarNumero(QString::number(n), 5, 0, u'E', u'0', u' ') +
                                        QStringLiteral(".bmp")
                                  : QStringLiteral(".\\PastaImg\\imagem0.jpg");
-    const QString trabalho = ResolverCaminho(CaminhoTrabalho(relativo));
+    const QString trabalho = CaminhoTrabalho(relativo);
     if (QFileInfo(trabalho).isFile()) return trabalho;
     return CaminhoPrograma(relativo);
 }

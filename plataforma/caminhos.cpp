@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 namespace plataforma {
@@ -28,6 +29,12 @@ QString ResolverCaminho(const QString& caminho) {
     p.replace('\\', '/');
     const bool absoluto = p.startsWith('/');
     const QStringList partes = p.split('/', Qt::SkipEmptyParts);
+    // O caso comum: o caminho existe como foi escrito e não há o que procurar, pasta por pasta.
+    QStringList semPontos;
+    for (const QString& parte : partes)
+        if (parte != QLatin1String(".")) semPontos << parte;
+    const QString direto = (absoluto ? QStringLiteral("/") : QString()) + semPontos.join('/');
+    if (!direto.isEmpty() && QFileInfo::exists(direto)) return direto;
     QString atual = absoluto ? QStringLiteral("/") : QString();
     QStringList feitas;
     for (qsizetype i = 0; i < partes.size(); ++i) {
@@ -36,19 +43,30 @@ QString ResolverCaminho(const QString& caminho) {
         const QString base = atual.isEmpty() ? QStringLiteral(".") : atual;
         QString escolhida = parte;
         if (parte != QLatin1String("..") && !QFileInfo::exists(QDir(base).filePath(parte))) {
-            // Nomes de arquivo do Windows não diferenciam maiúsculas: procura o parecido.
-            const QStringList itens =
-                QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                     QDir::NoDotAndDotDot, QDir::Name);
-            for (const QString& item : itens)
-                if (item.compare(parte, Qt::CaseInsensitive) == 0) {
+            // Nomes de arquivo do Windows não diferenciam maiúsculas: procura o parecido, na
+            // ordem dos nomes (o primeiro em ordem vence, se houver mais de um).
+            bool achou = false;
+            QDirIterator it(base, QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot);
+            while (it.hasNext()) {
+                const QString item = it.next().section('/', -1);
+                if (item.compare(parte, Qt::CaseInsensitive) == 0 &&
+                    (!achou || item < escolhida)) {
                     escolhida = item;
-                    break;
+                    achou = true;
                 }
+            }
+            if (!achou) {
+                // Nada parecido: o resto do caminho também não existe; fica como foi escrito.
+                for (qsizetype j = i; j < partes.size(); ++j)
+                    if (partes[j] != QLatin1String(".")) feitas << partes[j];
+                break;
+            }
         }
         feitas << escolhida;
         atual = (absoluto ? QStringLiteral("/") : QString()) + feitas.join('/');
     }
+    atual = (absoluto ? QStringLiteral("/") : QString()) + feitas.join('/');
     if (atual.isEmpty()) return QStringLiteral(".");
     return atual;
 }

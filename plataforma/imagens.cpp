@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 #include <cstdint>
 #include <cstring>
 
@@ -33,10 +34,17 @@ QImage LerBmpSimples(const QByteArray& bytes) {
     if (inicio < 14 + info || qint64(inicio) + linha * altura > bytes.size()) return {};
     QImage img(largura, altura, QImage::Format_RGB32);
     if (img.isNull()) return {};
+    // Os bytes B, G, R de um pixel lidos como um inteiro little-endian já são o 0x00RRGGBB do
+    // QRgb: só falta o alfa. O último pixel da linha é lido byte a byte, para não passar do fim.
     for (int y = 0; y < altura; ++y) {
         const uchar* o = b + inicio + linha * (deBaixo ? altura - 1 - y : y);
         auto* d = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < largura; ++x, o += porPixel) d[x] = qRgb(o[2], o[1], o[0]);
+        for (int x = 0; x < largura - 1; ++x, o += porPixel) {
+            uint32_t v;
+            std::memcpy(&v, o, 4);
+            d[x] = qToLittleEndian(v) | 0xff000000u;
+        }
+        d[largura - 1] = qRgb(o[2], o[1], o[0]);
     }
     return img;
 }

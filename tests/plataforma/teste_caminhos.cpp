@@ -22,10 +22,17 @@ TEST_F(Caminhos, NomeExatoTemPreferencia) {
     CriarNoPrograma("sons/Saida.wav", "b");
     EXPECT_EQ(plataforma::CaminhoPrograma("sons\\Saida.wav"), Programa("sons/Saida.wav"));
     EXPECT_EQ(plataforma::CaminhoPrograma("sons\\saida.wav"), Programa("sons/saida.wav"));
+    // Nenhum exato e dois parecidos: vence o primeiro em ordem de nome.
+    CriarNoPrograma("sons/SAIDA.wav", "c");
+    EXPECT_EQ(plataforma::CaminhoPrograma("sons\\sAida.WAV"), Programa("sons/SAIDA.wav"));
 }
 
 TEST_F(Caminhos, AusenteVoltaNormalizado) {
     EXPECT_EQ(plataforma::CaminhoPrograma("Nada\\Aqui.txt"), Programa("Nada/Aqui.txt"));
+    // Pasta do meio ausente: o resto fica como foi escrito, sem os "." do caminho.
+    CriarNoPrograma("PastaImg/x.bmp", "x");
+    EXPECT_EQ(plataforma::CaminhoPrograma("pastaimg\\Falta\\.\\X.bmp"),
+              Programa("PastaImg/Falta/X.bmp"));
 }
 
 TEST_F(Caminhos, TrabalhoERelativoAPastaAtual) {
