@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QTest>
 #include <array>
@@ -38,6 +39,7 @@
 #include <random>
 #include <set>
 #include <unistd.h>
+#include <malloc.h>
 
 // Textos legíveis nas falhas.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -64,8 +66,13 @@ void Digitar(QWidget* w, const QString& texto) {
                             Qt::NoModifier);
 }
 
-// Memória residente do processo, em bytes.
+// Memória residente do processo, em bytes, depois de o malloc devolver ao sistema o que guarda
+// livre (sem isso a medida diz mais sobre a fragmentação do que sobre o que ficou alocado).
 long MemoriaResidente() {
+    // O cache de figuras do Qt (estilos, ícones) cresce até o seu limite, de 10 MiB, à medida
+    // que vê tamanhos novos: tem teto, não é vazamento, e sai da medida.
+    QPixmapCache::clear();
+    malloc_trim(0);
     long paginas = 0, residentes = 0;
     if (FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%ld %ld", &paginas, &residentes) != 2) residentes = 0;
@@ -212,14 +219,16 @@ private:
     }
 
     void Cadastrar(TfNome* n, int qtd) {
-        const QString nome = QString::fromUtf8(kNomes[qtd][0]);
+        // Um nome maior que o campo fica com o que o campo aceitou.
+        const QString digitado = QString::fromUtf8(kNomes[qtd][0]);
+        const QString nome = digitado.left(n->edNome->maxLength());
         const QString email = QString::fromUtf8(kNomes[qtd][1]);
         m_.Jogadores.push_back({nome, email, {}});
         atual_ = qtd + 1;
         tentou_ = true;
         ++Conta.Cadastros;
         Clicar(n->BitBtn1);
-        Digitar(n->edNome, nome);
+        Digitar(n->edNome, digitado);
         QTest::keyClick(n->edNome, Qt::Key_Return);
         if (email.isEmpty()) QTest::keyClick(n->edeMail, Qt::Key_Backspace); // apaga o convite
         else Digitar(n->edeMail, email);
@@ -590,7 +599,6 @@ TEST_F(Maratona, PartidasSeguidasNaoPerdemNadaDoJogador) {
         AbrirPrograma();
         bool esgotou = false;
         for (int idas = 1 + jogador.Sorteio(6); idas > 0 && jogador.Conta.Partidas < total; --idas) {
-            const int antes = jogador.Conta.Partidas;
             const bool semQuestoes = m.Restam() < kQuestoesPorPartida;
             jogador.NovaIda();
             jogador.Comecar();
@@ -607,11 +615,17 @@ TEST_F(Maratona, PartidasSeguidasNaoPerdemNadaDoJogador) {
                 break;
             }
             if (HasFailure()) break;
-            if (antes < 10 && jogador.Conta.Partidas >= 10) memoriaNaDecima = MemoriaResidente();
         }
         FecharPrograma();
         ConferirArquivos(m);
         if (esgotou) RenovarBanco(m);
+        // O que os dublês anotam (sons pedidos, esperas) é do teste, não do jogo: sai antes da
+        // medida.
+        som_->Pedidos = {};
+        plataforma::teste::ZerarRelogio();
+        // A memória é medida sempre no mesmo ponto: programa fechado, janelas destruídas.
+        if (memoriaNaDecima < 0 && jogador.Conta.Partidas >= 10)
+            memoriaNaDecima = MemoriaResidente();
     }
     memoriaNoFim = MemoriaResidente();
     const Contagem& c = jogador.Conta;
