@@ -152,8 +152,7 @@ private:
         if (NaFrente(fMensagens)) {
             if (!Anotar("fMensagens")) return;
             Clicar(simNaTroca_ ? fMensagens->bbSim : fMensagens->bbNao);
-        } else if (fAjudaGol && fAjudaGol->EmModal() && fAjudaGol->isVisible() &&
-                   !fAjudaGol->FimPedido()) {
+        } else if (NaFrente(fAjudaGol)) {
             if (!Anotar("fAjudaGol")) return;
             PassoPenalti();
         } else if (NaFrente(fAlbum)) {
