@@ -8,6 +8,7 @@
 #include "album/uPacotinho.h"
 #include "album/uNome.h"
 #include "apoio/apoio_banco.h"
+#include "apoio/jogador_passos.h"
 #include "match/uJogo.h"
 #include "match/uPlacar.h"
 #include "shell/estado.h"
@@ -17,8 +18,6 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <QTimer>
-#include <algorithm>
 
 using plataforma::TForm;
 
@@ -26,63 +25,36 @@ namespace {
 
 void Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-// O jogador: a cada poucos milissegundos olha a janela de cima e faz o próximo gesto. Cada
-// passo agenda o seguinte antes de agir: um gesto que abre uma janela modal só volta quando ela
-// fecha, e o Qt não dispara de novo um temporizador que ainda está no seu tratador.
-class Jogador {
+// O jogador da partida: cadastra-se ou escolhe um nome, responde quatro questões e segue pelo
+// placar, pelo pacotinho e pelo álbum.
+class Jogador : public apoio::JogadorPorPassos {
 public:
     enum class NaLista { Cadastrar, Escolher, VerAlbum };
     NaLista Lista = NaLista::Cadastrar;
     QString Nome = QStringLiteral("Bia");
     int ErrarNaQuestao = 2; // uma resposta errada nesta questão (0: nenhuma)
     bool SairNaPrimeira = false;
-    std::vector<QString> Vistas; // janelas em que agiu, em ordem, sem repetir seguidas
     int Respostas = 0;
     int CopiasVistasNoAlbum = -1;
 
-    void Comecar() {
-        ativo_ = true;
-        Agendar();
-    }
-    void Parar() { ativo_ = false; }
-
 private:
-    // Um gesto ainda em curso numa janela (o tratador processa mensagens no meio) não é
-    // interrompido por outro gesto na mesma janela: o jogador espera ela responder.
-    bool Anotar(const char* j) {
-        const QString nome = QLatin1String(j);
-        if (std::find(emCurso_.begin(), emCurso_.end(), nome) != emCurso_.end()) return false;
-        if (Vistas.empty() || Vistas.back() != nome) Vistas.push_back(nome);
-        emCurso_.push_back(nome);
-        return true;
-    }
-    void Agendar() {
-        QTimer::singleShot(2, &contexto_, [this] {
-            if (!ativo_) return;
-            Agendar();
-            const auto antes = emCurso_.size();
-            Passo();
-            emCurso_.resize(std::min(antes, emCurso_.size()));
-        });
-    }
     static int Copias(const TJogador& j) {
         int n = 0;
         for (int f = 1; f <= kFigurinhasAlbum; ++f) n += j.Figurinhas(f);
         return n;
     }
-    void Passo() {
-        if (fAlbum && fAlbum->EmModal() && fAlbum->isVisible() && !fAlbum->FimPedido()) {
+    void Passo() override {
+        if (NaFrente(fAlbum)) {
             if (!Anotar("fAlbum")) return;
             CopiasVistasNoAlbum = Copias(JogadorAtual);
             QTest::keyClick(fAlbum, Qt::Key_Escape);
-        } else if (fPacotinho && fPacotinho->EmModal() && fPacotinho->isVisible() &&
-                   !fPacotinho->FimPedido()) {
+        } else if (NaFrente(fPacotinho)) {
             if (!Anotar("fPacotinho")) return;
             Clicar(fPacotinho->PrimeiraNova == 0 ? fPacotinho->BitBtn1 : fPacotinho->BitBtn2);
         } else if (fPlacar && fPlacar->EmModal() && fPlacar->isVisible()) {
             if (!Anotar("fPlacar")) return;
             Clicar(fPlacar->lbPlacar);
-        } else if (fJogo && fJogo->EmModal() && fJogo->isVisible() && !fJogo->FimPedido()) {
+        } else if (NaFrente(fJogo)) {
             if (!Anotar("fJogo")) return;
             TfJogo* j = fJogo;
             if (SairNaPrimeira) {
@@ -96,7 +68,7 @@ private:
                 const bool errar = NumQuestao == ErrarNaQuestao;
                 Clicar(j->Letra(errar ? PosCerta % 3 + 1 : PosCerta));
             }
-        } else if (fNome && fNome->EmModal() && fNome->isVisible() && !fNome->FimPedido()) {
+        } else if (NaFrente(fNome)) {
             if (!Anotar("fNome")) return;
             if (Lista == NaLista::Cadastrar) {
                 Clicar(fNome->BitBtn1);
@@ -119,9 +91,6 @@ private:
             }
         }
     }
-    bool ativo_ = false;
-    std::vector<QString> emCurso_;
-    QObject contexto_; // os passos agendados morrem com o jogador
 };
 
 class Fluxo : public apoio::AmbienteBanco {
