@@ -32,15 +32,17 @@ LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
     r.Existentes = f.size() / tamanho;
     std::vector<char> buf(static_cast<std::size_t>(tamanho));
     for (qint64 i = 0; i < r.Existentes; ++i) {
-        if (f.read(buf.data(), tamanho) != tamanho) break; // arquivo encurtado durante a leitura
+        if (f.read(buf.data(), tamanho) != tamanho) return r; // encurtado durante a leitura
         ++r.Lidos;
-        if (!aoLer(i, buf.data())) break;
+        if (!aoLer(i, buf.data())) return r;
     }
+    r.Cauda = f.readAll();
     return r;
 }
 
 bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
-                           qint64 quantidade, const std::function<void(qint64)>& antesDeCada) {
+                           qint64 quantidade, const std::function<void(qint64)>& antesDeCada,
+                           const QByteArray& cauda) {
     // Arquivo protegido contra escrita não é substituído, nem para quem roda como root.
     const QFileInfo info(caminho);
     if (info.exists() && !(info.permissions() & QFile::WriteOwner))
@@ -54,6 +56,10 @@ bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype 
             f.cancelWriting();
             return false;
         }
+    }
+    if (!cauda.isEmpty() && f.write(cauda) != cauda.size()) {
+        f.cancelWriting();
+        return false;
     }
     if (CosturaDisco()->FalharAoTrocar(caminho)) {
         f.cancelWriting();

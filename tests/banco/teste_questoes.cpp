@@ -30,7 +30,7 @@ std::vector<qsizetype> Diferencas(const QByteArray& a, const QByteArray& b) {
     return d;
 }
 
-TEST_F(Questoes, CarregaDecodificaERegravaSoOsRegistrosInteiros) {
+TEST_F(Questoes, CarregaOsRegistrosInteirosERegravaTudoComoVeio) {
     QByteArray b = apoio::BancoDe(3);
     Gravar(b + QByteArray(100, 'z'));
     CarregaQuestoes();
@@ -50,7 +50,7 @@ TEST_F(Questoes, CarregaDecodificaERegravaSoOsRegistrosInteiros) {
     EXPECT_FALSE(QuestaoSorteavel(0));
     EXPECT_FALSE(QuestaoSorteavel(4));
     GravaQuestoes();
-    EXPECT_EQ(NoDisco(), b); // a cauda parcial some, o resto volta igual
+    EXPECT_EQ(NoDisco(), b + QByteArray(100, 'z')); // a cauda parcial volta igual
 }
 
 TEST_F(Questoes, ArquivoVazioNaoEErroEVoltaVazio) {
