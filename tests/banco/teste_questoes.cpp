@@ -138,8 +138,8 @@ TEST_F(Questoes, FalhaAoRegravarAvisaENaoPerdeOArquivo) {
 }
 
 TEST_F(Questoes, AlemDe2500CarregaAsPrimeirasEDevolveTodas) {
-    QByteArray b = apoio::BancoDe(kMaxQuestoes + 3);
-    Gravar(b + "xy");
+    QByteArray b = apoio::BancoDe(kMaxQuestoes + 3) + "xy"; // a cauda também volta
+    Gravar(b);
     CarregaQuestoes();
     EXPECT_EQ(QtdQuestoes, kMaxQuestoes);
     EXPECT_TRUE(QuestaoSorteavel(kMaxQuestoes));

@@ -125,7 +125,6 @@ public:
         CriarNoPrograma("ImgPatroc/LogoDROV.bmp", Bmp(20));
         for (const int n : {1, 2, 7, 8, 9, 11, 12, 13, 14})
             CriarNoPrograma(QStringLiteral("PastaImgHelp/ImagemExp%1.jpg").arg(n), Bmp());
-        CriarNoPrograma("sons/apito.wav", {});
     }
     void Programa(const QString& relativo, const QByteArray& bytes) {
         QFile::remove(apoio::Ambiente::Programa(relativo));
@@ -574,7 +573,7 @@ const Caso kCasos[] = {
      [](Entradas& e) { e.Ajuda(); }, {kFiguraRuim}, false, {}},
 
     // ---- sons, pelo som de produção
-    {"SomAusente", [](Entradas& e) { e.Remover("sons/apito.wav"); },
+    {"SomAusente", [](Entradas&) {},
      [](Entradas& e) { e.Sons(); }, {}, false, {}},
     {"SomVazio", [](Entradas& e) { e.Programa("sons/apito.wav", {}); },
      [](Entradas& e) { e.Sons(); }, {}, false, {}},
