@@ -21,6 +21,8 @@ constexpr qsizetype kTamRegistro = sizeof(TJogador);
 
 // Registros do arquivo além da tabela, como vieram: um jogador nunca é perdido pelo jogo.
 QByteArray gExcedentes;
+// Bytes de um registro incompleto no fim do arquivo: voltam depois de todos, como vieram.
+QByteArray gCauda;
 // A última carga achou o arquivo mas não conseguiu lê-lo: gravar apagaria os jogadores.
 bool gLeituraFalhou = false;
 // A última gravação falhou: a memória tem o que o arquivo não tem.
@@ -81,6 +83,7 @@ CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>
     std::memset(Jogadores, 0, sizeof Jogadores);
     QtdJogadores = 0;
     gExcedentes.clear();
+    gCauda.clear();
     gLeituraFalhou = false;
     gPendente = false;
 
@@ -115,6 +118,7 @@ CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>
         return c;
     }
     c.Lidos = static_cast<int>(r.Lidos);
+    gCauda = r.Cauda;
     return c;
 }
 
@@ -125,7 +129,7 @@ bool GravarJogadores() {
     tudo.append(reinterpret_cast<const char*>(&Jogadores[1]), QtdJogadores * kTamRegistro);
     tudo.append(gExcedentes);
     if (plataforma::GravarRegistrosBrutos(CaminhoJogadores(), tudo.constData(), kTamRegistro,
-                                          tudo.size() / kTamRegistro)) {
+                                          tudo.size() / kTamRegistro, {}, gCauda)) {
         gPendente = false;
         return true;
     }
@@ -169,6 +173,7 @@ void ZerarJogadores() {
     QtdJogadores = 0;
     NumJogadorAtual = 0;
     gExcedentes.clear();
+    gCauda.clear();
     gLeituraFalhou = false;
     gPendente = false;
 }

@@ -61,7 +61,8 @@ struct CargaJogadores {
 // Zera a tabela e JogadorAtual e lê o arquivo; cria-o vazio quando não existe. Para cada
 // jogador que entra na tabela chama `aoListar(n, jogador)`, n de 1 a QtdJogadores. Registros
 // além de kMaxJogadores não entram na tabela: ficam guardados e voltam intactos ao arquivo,
-// depois dos outros, em toda gravação. Ao fim, JogadorAtual é a cópia do último registro lido.
+// depois dos outros, em toda gravação; os bytes de um registro incompleto no fim do arquivo
+// também, por último. Ao fim, JogadorAtual é a cópia do último registro lido.
 // Se a última gravação falhou, não relê o arquivo: a memória, mais nova, é que vale.
 CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>& aoListar = {});
 

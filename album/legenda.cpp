@@ -24,6 +24,10 @@ void CarregaLegendas() {
             plataforma::ProcessarMensagens();
             return true;
         });
+    // Um registro incompleto no fim entra com o que tem (o resto zerado): a regravação devolve
+    // os bytes dele no lugar, em vez de trocá-los por zeros.
+    if (!r.Cauda.isEmpty() && r.Lidos < kMaxLegendas)
+        std::memcpy(&TabLegendas[r.Lidos], r.Cauda.constData(), r.Cauda.size());
     if (!r.Aberto)
         plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqLegenda"),
                                      QDir::toNativeSeparators(NomeArqLegenda));

@@ -39,7 +39,8 @@ static_assert(offsetof(TLegenda, Livre2) == 156);
 extern TLegenda TabLegendas[kMaxLegendas];
 extern QString NomeArqLegenda;
 
-// Carrega a tabela do arquivo. Arquivo que não abre: caixa de erro e tabela zerada.
+// Carrega a tabela do arquivo. Arquivo que não abre: caixa de erro e tabela zerada. Um
+// registro incompleto no fim ocupa a sua vaga com o resto zerado.
 void CarregaLegendas();
 
 // Sorteia um número de 1 a kFigurinhasSorteaveis (só os não sorteados quando SemRepetir),

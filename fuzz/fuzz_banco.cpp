@@ -1,5 +1,5 @@
 // Carga do banco de questões com a decodificação, e a regravação: qualquer arquivo carrega
-// sem estourar nada, e a regravação devolve os registros inteiros exatamente como vieram.
+// sem estourar nada, e a regravação devolve o arquivo como veio (só muda a marca da primeira).
 #include "apoio_fuzz.h"
 #include "match/questoes.h"
 #include "shell/decodifica.h"
@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (QtdQuestoes > 0) MarcaQuestaoFeita(1);
     GravaQuestoes();
 
-    QByteArray esperado(reinterpret_cast<const char*>(dados),
-                        static_cast<qsizetype>(inteiros * sizeof(TRegQuestao)));
+    // Tudo volta: os registros, os excedentes e o pedaço de registro do fim.
+    QByteArray esperado(reinterpret_cast<const char*>(dados), static_cast<qsizetype>(tamanho));
     if (QtdQuestoes > 0) esperado[572] = 1;
     if (fuzz::Ler(QStringLiteral("Quest1.Dat")) != esperado) fuzz::Falha("regravação mudou bytes");
     return 0;

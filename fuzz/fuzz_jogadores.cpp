@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         fuzz::Falha("QtdJogadores");
 
     // Uma partida: o primeiro jogador ganha uma figurinha, e um novo entra se cabe.
-    QByteArray esperado(reinterpret_cast<const char*>(dados),
-                        qsizetype(inteiros * sizeof(TJogador)));
+    // Tudo volta, até o pedaço de jogador do fim, que fica por último.
+    QByteArray esperado(reinterpret_cast<const char*>(dados), qsizetype(tamanho));
     if (QtdJogadores > 0) {
         const int n = 1 + int(tamanho % kFigurinhasAlbum);
         EscolherJogador(1);

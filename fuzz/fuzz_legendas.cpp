@@ -17,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     }
     const QByteArray depois = fuzz::Ler(arq);
     if (depois.size() != kFigurinhas * 160) fuzz::Falha("arquivo sem kFigurinhas registros");
-    // Só registros inteiros são lidos: a cauda parcial e o que falta voltam zerados.
-    const qsizetype inteiros = static_cast<qsizetype>(tamanho / 160 * 160);
+    // O pedaço de registro do fim ocupa a sua vaga; o que falta volta zerado.
+    const qsizetype lidos = static_cast<qsizetype>(tamanho);
     for (qsizetype i = 0; i < depois.size(); ++i) {
         const bool marca = i % 160 == 155;
-        const char antes = i < inteiros ? char(dados[i]) : '\0';
+        const char antes = i < lidos ? char(dados[i]) : '\0';
         if (!marca && depois[i] != antes) fuzz::Falha("byte fora das marcas mudou");
     }
     return 0;

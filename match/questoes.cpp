@@ -23,6 +23,8 @@ namespace {
 bool gArquivoAberto = false;
 // Registros além da capacidade das tabelas, guardados para voltarem ao arquivo.
 QByteArray gExcedentes;
+// Bytes de um registro incompleto no fim do arquivo: voltam depois de todos, como vieram.
+QByteArray gCauda;
 // Chave de cada posição carregada pode ser usada.
 bool gChaveBoa[kMaxQuestoes + 1];
 
@@ -66,6 +68,7 @@ void CarregaQuestoes() {
     NomeArqQuest = plataforma::CaminhoPrograma(QStringLiteral("Quest1.Dat"));
     gArquivoAberto = false;
     gExcedentes.clear();
+    gCauda.clear();
     QtdQuestoes = 0;
 
     std::int32_t lidos = 0;
@@ -92,6 +95,7 @@ void CarregaQuestoes() {
     }
     gArquivoAberto = true;
     QtdQuestoes = lidos;
+    gCauda = r.Cauda;
 
     // Uma chave inutilizável não interrompe a carga: o registro fica fora do sorteio (para
     // não mostrar texto embaralhado) e a caixa de erro sai uma vez só, no fim.
@@ -128,14 +132,14 @@ void GravaQuestoes() {
     if (gExcedentes.isEmpty()) {
         ok = plataforma::GravarRegistrosBrutos(NomeArqQuest,
                                                reinterpret_cast<const char*>(&TabQuestoesArq[1]),
-                                               kTamRegistro, QtdQuestoes, antes);
+                                               kTamRegistro, QtdQuestoes, antes, gCauda);
     } else {
         QByteArray tudo;
         tudo.reserve(QtdQuestoes * kTamRegistro + gExcedentes.size());
         tudo.append(reinterpret_cast<const char*>(&TabQuestoesArq[1]), QtdQuestoes * kTamRegistro);
         tudo.append(gExcedentes);
         ok = plataforma::GravarRegistrosBrutos(NomeArqQuest, tudo.constData(), kTamRegistro,
-                                               tudo.size() / kTamRegistro, antes);
+                                               tudo.size() / kTamRegistro, antes, gCauda);
     }
     if (!ok) plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqQuest"), CaminhoMostrado());
 }
@@ -167,4 +171,5 @@ void ZerarQuestoes() {
     NomeArqQuest.clear();
     gArquivoAberto = false;
     gExcedentes.clear();
+    gCauda.clear();
 }

@@ -53,7 +53,8 @@ extern QString NomeArqQuest;     // pasta do programa + Quest1.Dat
 // de erro para a carga; eles ficam fora do sorteio.
 void CarregaQuestoes();
 // Regrava Quest1.Dat de forma atômica a partir de TabQuestoesArq (mais os registros além de
-// kMaxQuestoes, intactos). Não faz nada se a última carga não abriu o arquivo.
+// kMaxQuestoes e um registro incompleto do fim, intactos). Não faz nada se a última carga não
+// abriu o arquivo.
 void GravaQuestoes();
 
 // Diz se a questão i pode ser sorteada: carregada (1 <= i <= QtdQuestoes), NumRegistro == i,

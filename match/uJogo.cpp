@@ -400,6 +400,16 @@ bool TfJogo::PartidaPodeComecar() {
     if (QtdQuestoes == 0) {
         texto = QStringLiteral("Não há questões para jogar: o banco de questões (Quest1.Dat) "
                                "está vazio ou não pôde ser aberto.");
+    } else if (std::none_of(&TabQuestoes[1], &TabQuestoes[QtdQuestoes + 1],
+                            [](const TRegQuestao& q) { return q.JaFeita == 1; })) {
+        // Nada foi feito e mesmo assim faltam questões: são registros danificados (chave ou
+        // número de registro), que limpar as marcas não conserta.
+        texto = QStringLiteral("Não há questões para jogar: só %1 das %2 questões do banco de "
+                               "questões (Quest1.Dat) podem ser usadas, e uma partida precisa "
+                               "de %3. As outras estão danificadas.")
+                    .arg(restam)
+                    .arg(QtdQuestoes)
+                    .arg(kQuestoesPorPartida);
     } else {
         if (restam == 0)
             texto = QStringLiteral("O banco de questões acabou: todas as questões já foram feitas.");

@@ -37,18 +37,20 @@ LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
     for (qint64 i = 0; i < r.Existentes;) {
         const qint64 pedidos = std::min(porBloco, r.Existentes - i);
         const qint64 bytes = f.read(buf.data(), pedidos * tamanho);
-        const qint64 inteiros = bytes > 0 ? bytes / tamanho : 0; // encurtado durante a leitura
+        const qint64 inteiros = bytes > 0 ? bytes / tamanho : 0;
         for (qint64 k = 0; k < inteiros; ++k, ++i) {
             ++r.Lidos;
             if (!aoLer(i, buf.data() + k * tamanho)) return r;
         }
-        if (inteiros < pedidos) break;
+        if (inteiros < pedidos) return r; // encurtado durante a leitura
     }
+    r.Cauda = f.read(tamanho); // a cauda parcial: menos que um registro
     return r;
 }
 
 bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
-                           qint64 quantidade, const std::function<void(qint64)>& antesDeCada) {
+                           qint64 quantidade, const std::function<void(qint64)>& antesDeCada,
+                           const QByteArray& cauda) {
     // Arquivo protegido contra escrita não é substituído, nem para quem roda como root.
     const QFileInfo info(caminho);
     if (info.exists() && !(info.permissions() & QFile::WriteOwner))
@@ -64,7 +66,8 @@ bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype 
             return false;
         }
     }
-    if (f.write(dados, quantidade * tamanho) != quantidade * tamanho) {
+    if (f.write(dados, quantidade * tamanho) != quantidade * tamanho ||
+        (!cauda.isEmpty() && f.write(cauda) != cauda.size())) {
         f.cancelWriting();
         return false;
     }

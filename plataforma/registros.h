@@ -19,6 +19,7 @@ struct LeituraRegistros {
     bool Aberto = false;    // o arquivo pôde ser aberto
     qint64 Lidos = 0;       // registros inteiros entregues
     qint64 Existentes = 0;  // registros inteiros no arquivo (pode passar de Lidos)
+    QByteArray Cauda;       // bytes depois do último registro inteiro (lidos só se todos foram)
 };
 
 // Lê registros inteiros de `tamanho` bytes, do primeiro em diante, entregando cada um a
@@ -30,9 +31,11 @@ LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
 
 // Regrava o arquivo inteiro de forma atômica (arquivo temporário na mesma pasta, depois
 // renomeação): uma falha nunca deixa o arquivo pela metade nem perde o conteúdo anterior.
-// `antesDeCada` roda antes de cada registro (para processar mensagens). Devolve false se falhou.
+// `antesDeCada` roda antes de cada registro (para processar mensagens). `cauda` vai depois dos
+// registros, como veio (um registro incompleto do fim do arquivo). Devolve false se falhou.
 bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
-                           qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {});
+                           qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {},
+                           const QByteArray& cauda = {});
 
 // Disco da regravação: na produção nunca inventa falhas; os testes simulam disco cheio num
 // registro ou a troca final recusada.

@@ -53,7 +53,7 @@ TEST_F(ArquivoLista, MaisDe50NaTabelaSo50EOsOutrosVoltamIntactosDepoisDeles) {
     EXPECT_FALSE(EscolherJogador(0));
 }
 
-TEST_F(ArquivoLista, CaudaParcialIgnoradaESomeNaGravacao) {
+TEST_F(ArquivoLista, CaudaParcialIgnoradaEVoltaIgualNaGravacao) {
     Gravar(ArquivoDe(3) + QByteArray(7, 'x'));
     const auto c = CarregarJogadores();
     EXPECT_EQ(c.Lidos, 3);
@@ -61,7 +61,7 @@ TEST_F(ArquivoLista, CaudaParcialIgnoradaESomeNaGravacao) {
     EXPECT_EQ(JogadorAtual.Nome.Texto(), "Jogador 3"); // o último do arquivo
     EXPECT_EQ(NumJogadorAtual, 0);
     ASSERT_TRUE(GravarJogadores());
-    EXPECT_EQ(Lido(), ArquivoDe(3));
+    EXPECT_EQ(Lido(), ArquivoDe(3) + QByteArray(7, 'x'));
 }
 
 TEST_F(ArquivoLista, CadastroCortaNaCapacidadeEDeixaORestoZerado) {

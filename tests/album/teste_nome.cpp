@@ -105,7 +105,7 @@ TEST_F(Lista, DuploCliqueNumNomeJogaComEleESoltaAPartida) {
     EXPECT_EQ(JogadorAtual.Figurinhas(2), 2);
     EXPECT_EQ(fJogo, nullptr); // solta depois da partida
     EXPECT_FALSE(fNome->isVisible());
-    EXPECT_EQ(Lido(), ArquivoDe(3)); // a cauda parcial saiu na gravação
+    EXPECT_EQ(Lido(), ArquivoDe(3) + QByteArray(7, 'x')); // a cauda parcial volta igual
 }
 
 TEST_F(Lista, CadastroAcrescentaNoFimEGravaDepoisDaPartida) {

@@ -279,9 +279,9 @@ TEST_F(Album, SairGuardaOJogadorEmJogoERegravaOArquivo) {
 }
 
 TEST_F(Album, SairSemJogadorEmJogoNaoGuardaMasRegrava) {
-    // Bytes a mais no fim: a regravação os deixa de fora.
-    const QByteArray arq = ArquivoDe(2);
-    Gravar(arq + "xyz");
+    // Bytes a mais no fim: a regravação os devolve como vieram.
+    const QByteArray arq = ArquivoDe(2) + "xyz";
+    Gravar(arq);
     CarregarJogadores(); // JogadorAtual: cópia do último; ninguém em jogo
     ASSERT_EQ(NumJogadorAtual, 0);
     JogadorAtual.Figurinhas(40) = 9;

@@ -30,7 +30,7 @@ std::vector<qsizetype> Diferencas(const QByteArray& a, const QByteArray& b) {
     return d;
 }
 
-TEST_F(Questoes, CarregaDecodificaERegravaSoOsRegistrosInteiros) {
+TEST_F(Questoes, CarregaOsRegistrosInteirosERegravaTudoComoVeio) {
     QByteArray b = apoio::BancoDe(3);
     Gravar(b + QByteArray(100, 'z'));
     CarregaQuestoes();
@@ -50,7 +50,7 @@ TEST_F(Questoes, CarregaDecodificaERegravaSoOsRegistrosInteiros) {
     EXPECT_FALSE(QuestaoSorteavel(0));
     EXPECT_FALSE(QuestaoSorteavel(4));
     GravaQuestoes();
-    EXPECT_EQ(NoDisco(), b); // a cauda parcial some, o resto volta igual
+    EXPECT_EQ(NoDisco(), b + QByteArray(100, 'z')); // a cauda parcial volta igual
 }
 
 TEST_F(Questoes, ArquivoVazioNaoEErroEVoltaVazio) {
@@ -138,8 +138,8 @@ TEST_F(Questoes, FalhaAoRegravarAvisaENaoPerdeOArquivo) {
 }
 
 TEST_F(Questoes, AlemDe2500CarregaAsPrimeirasEDevolveTodas) {
-    QByteArray b = apoio::BancoDe(kMaxQuestoes + 3);
-    Gravar(b + "xy");
+    QByteArray b = apoio::BancoDe(kMaxQuestoes + 3) + "xy"; // a cauda também volta
+    Gravar(b);
     CarregaQuestoes();
     EXPECT_EQ(QtdQuestoes, kMaxQuestoes);
     EXPECT_TRUE(QuestaoSorteavel(kMaxQuestoes));

@@ -47,7 +47,7 @@ TEST_F(Estado, AjustaFormEscalaPor1400Sobre1280EAcertaAFonte) {
     EXPECT_EQ(herda->font().pointSize(), 8);
 }
 
-TEST_F(Estado, LegendasCarregadasComCaudaParcialIgnorada) {
+TEST_F(Estado, LegendasCarregadasComCaudaParcialNaSuaVaga) {
     CriarNoPrograma("PastaImg/LegendasImg.Dat", Legendas(3, 100));
     TabLegendas[5].Sorteada = 9; // resto de uma carga anterior some
     CarregaLegendas();
@@ -56,7 +56,11 @@ TEST_F(Estado, LegendasCarregadasComCaudaParcialIgnorada) {
     EXPECT_EQ(TabLegendas[1].Sorteada, 1);
     EXPECT_EQ(TabLegendas[0].Livre1[0], 0xAB);
     const TLegenda zero{};
-    EXPECT_EQ(std::memcmp(&TabLegendas[3], &zero, sizeof zero), 0);
+    // O registro incompleto entra com o que tem, o resto zerado: a regravação o devolve igual.
+    const QByteArray arquivo = apoio::LerArquivo(Programa("PastaImg/LegendasImg.Dat"));
+    ASSERT_EQ(arquivo.size(), 3 * 160 + 100);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&TabLegendas[3]), 160),
+              arquivo.mid(3 * 160) + QByteArray(60, '\0'));
     EXPECT_EQ(std::memcmp(&TabLegendas[5], &zero, sizeof zero), 0);
     EXPECT_EQ(NomeArqLegenda, Programa("PastaImg/LegendasImg.Dat"));
 }
