@@ -204,12 +204,14 @@ bool TImage::CarregarDe(const QString& caminho) {
         auto r = std::make_unique<QSvgRenderer>(caminho);
         if (!r->isValid()) return false;
         svg_ = std::move(r);
+        svgPronto_ = QPixmap();
         mapa_ = QPixmap();
     } else {
         const QImage img = LerImagem(caminho);
         if (img.isNull()) return false;
         mapa_ = QPixmap::fromImage(img);
         svg_.reset();
+        svgPronto_ = QPixmap();
     }
     origem_ = caminho;
     update();
@@ -230,6 +232,7 @@ void TImage::CarregarRecurso(const QString& recurso) {
 
 void TImage::Limpar() {
     mapa_ = QPixmap();
+    svgPronto_ = QPixmap();
     svg_.reset();
     origem_.clear();
     update();
@@ -254,8 +257,26 @@ void TImage::paintEvent(QPaintEvent*) {
                                      : QPointF(0, 0);
         alvo = QRectF(canto, s);
     }
-    if (svg_) svg_->render(&p, alvo);
-    else p.drawPixmap(alvo, mapa_, QRectF(mapa_.rect()));
+    if (svg_) {
+        // O desenho vetorial fica pronto num mapa de pixels do tamanho em que aparece: as
+        // repinturas seguintes (uma bola que cresce por cima do estádio, por exemplo) só copiam.
+        const qreal dpr = devicePixelRatioF();
+        const QSize px = (alvo.size() * dpr).toSize();
+        if (px.isEmpty()) return;
+        if (svgPronto_.size() != px) {
+            svgPronto_ = QPixmap(px);
+            svgPronto_.fill(Qt::transparent);
+            QPainter q(&svgPronto_);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.setRenderHint(QPainter::SmoothPixmapTransform);
+            svg_->render(&q, QRectF(QPointF(0, 0), QSizeF(px)));
+            q.end();
+            svgPronto_.setDevicePixelRatio(dpr);
+        }
+        p.drawPixmap(alvo.topLeft(), svgPronto_);
+    } else {
+        p.drawPixmap(alvo, mapa_, QRectF(mapa_.rect()));
+    }
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* e) {

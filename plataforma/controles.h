@@ -101,6 +101,7 @@ private:
     bool CarregarDe(const QString& caminho);
     QPixmap mapa_;
     std::unique_ptr<QSvgRenderer> svg_;
+    QPixmap svgPronto_; // svg_ já desenhado no último tamanho pintado
     QString origem_;
 };
 
