@@ -6,9 +6,12 @@
 #include "pintura.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Como o atalho da área de trabalho abre o jogo: a pasta do programa é a de trabalho.
+    QDir::setCurrent(QStringLiteral(QUIQUETA_PASTA_JOGO));
     plataforma::DefinirPastaPrograma(QStringLiteral(QUIQUETA_PASTA_JOGO));
     plataforma::teste::RoteirizarSorteios({99}); // sem a revelação de 1 a 4 s
     SairAposPintar saida;
