@@ -5,8 +5,7 @@
 // perguntadas, figurinhas de cada jogador, nome e e-mail) e confere os arquivos contra ele a cada
 // fechamento do programa. A memória do processo não pode crescer partida a partida.
 //
-// QUIQUETA_MARATONA=N escolhe quantas partidas (padrão: 200; 40 na compilação com
-// AddressSanitizer, que é muitas vezes mais lenta).
+// QUIQUETA_MARATONA=N escolhe quantas partidas (padrão: 200, nas duas compilações).
 #include "album/jogadores.h"
 #include "album/legenda.h"
 #include "album/uAlbum.h"
@@ -86,11 +85,7 @@ int PartidasPedidas() {
         const int n = std::atoi(v);
         if (n > 0) return n;
     }
-#ifdef MARATONA_COM_ASAN
-    return 40;
-#else
     return 200;
-#endif
 }
 
 // Número da questão pelo texto dela ("Pergunta 12: ..."); 0 se não é uma pergunta.
