@@ -34,15 +34,20 @@ TRegQuestao& Registro(QByteArray& banco, int i) {
 
 namespace apoio {
 
-void AmbienteBanco::CriarDadosDaPartida(int questoes) const {
-    CriarNoPrograma("Quest1.Dat", BancoDe(questoes));
-    CriarNoPrograma("PastaImg/LegendasImg.Dat", "");
-    QImage img(4, 4, QImage::Format_RGB32);
+QByteArray BmpVerde(int largura, int altura) {
+    QImage img(largura, altura, QImage::Format_RGB32);
     img.fill(Qt::darkGreen);
     QByteArray bmp;
     QBuffer buf(&bmp);
     buf.open(QIODevice::WriteOnly);
     img.save(&buf, "BMP");
+    return bmp;
+}
+
+void AmbienteBanco::CriarDadosDaPartida(int questoes) const {
+    CriarNoPrograma("Quest1.Dat", BancoDe(questoes));
+    CriarNoPrograma("PastaImg/LegendasImg.Dat", "");
+    const QByteArray bmp = BmpVerde();
     for (int d = 1; d <= kFigurinhasSorteaveis; ++d)
         CriarNoPrograma(
             QStringLiteral("PastaImg/imagem%1.bmp").arg(d, 5, 10, QLatin1Char('0')), bmp);

@@ -26,6 +26,8 @@ protected:
     void CriarDadosDaPartida(int questoes = 10) const;
 };
 
+// Figura BMP lisa, verde-escura, do tamanho dado (a figura mínima que o jogo abre).
+QByteArray BmpVerde(int largura = 4, int altura = 4);
 // Questão i com textos previsíveis ("Pergunta i", "Certa i"...).
 banco::Questao QuestaoSimples(int i);
 // Banco de n registros compilado com a semente padrão.

@@ -47,15 +47,7 @@ void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 using Retrato = QMap<QString, QByteArray>;
 
-QByteArray Bmp(int lado = 4) {
-    QImage img(lado, lado, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    QByteArray b;
-    QBuffer buf(&b);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "BMP");
-    return b;
-}
+QByteArray Bmp(int lado = 4) { return apoio::BmpVerde(lado, lado); }
 
 // Cabeçalho de BMP que promete uma figura enorme, e nada depois.
 QByteArray BmpCorrompido() {

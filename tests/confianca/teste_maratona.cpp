@@ -11,7 +11,7 @@
 #include "album/uAlbum.h"
 #include "album/uNome.h"
 #include "album/uPacotinho.h"
-#include "apoio/apoio_banco.h"
+#include "apoio/ambiente_jogo.h"
 #include "apoio/jogador_passos.h"
 #include "banco.h"
 #include "dialogs/fMsg.h"
@@ -24,10 +24,8 @@
 #include "shell/uPrin.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QPointer>
 #include <QPixmapCache>
 #include <QRegularExpression>
@@ -496,27 +494,13 @@ private:
     QString ultimaPergunta_;
 };
 
-class Maratona : public apoio::AmbienteBanco {
+class Maratona : public apoio::AmbienteJogo {
 protected:
+    Maratona() : AmbienteJogo(kBanco) {}
     void SetUp() override {
-        AmbienteBanco::SetUp();
-        CriarDadosDaPartida(kBanco);
-        QImage img(60, 20, QImage::Format_RGB32);
-        img.fill(Qt::darkGreen);
-        QByteArray bmp;
-        QBuffer buf(&bmp);
-        buf.open(QIODevice::WriteOnly);
-        img.save(&buf, "BMP");
-        CriarNoPrograma("ImgPatroc/LogoDROV.bmp", bmp);
+        AmbienteJogo::SetUp();
         // A figura da pergunta da substituição (lida pelo conteúdo).
-        CriarNoPrograma("PastaImgHelp/ImagemPgt1.jpg", bmp);
-        roteiro_.reset(); // janelas modais de verdade
-        ZerarEstadoPartida();
-    }
-    void TearDown() override {
-        plataforma::teste::ReiniciarFormularios();
-        AmbienteBanco::TearDown();
-        ZerarEstadoPartida();
+        CriarNoPrograma("PastaImgHelp/ImagemPgt1.jpg", apoio::BmpVerde(60, 20));
     }
 
     void AbrirPrograma() {

@@ -7,7 +7,7 @@
 #include "album/uAlbum.h"
 #include "album/uPacotinho.h"
 #include "album/uNome.h"
-#include "apoio/apoio_banco.h"
+#include "apoio/ambiente_jogo.h"
 #include "apoio/jogador_passos.h"
 #include "match/uJogo.h"
 #include "match/uPlacar.h"
@@ -16,7 +16,6 @@
 #include "shell/uPrin.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QTest>
 
 using plataforma::TForm;
@@ -93,23 +92,9 @@ private:
     }
 };
 
-class Fluxo : public apoio::AmbienteBanco {
+class Fluxo : public apoio::AmbienteJogo {
 protected:
-    void SetUp() override {
-        AmbienteBanco::SetUp();
-        CriarDadosDaPartida(10);
-        QImage logo(60, 20, QImage::Format_RGB32);
-        logo.fill(Qt::darkGreen);
-        ASSERT_TRUE(QDir().mkpath(Programa("ImgPatroc")));
-        ASSERT_TRUE(logo.save(Programa("ImgPatroc/LogoDROV.bmp"), "BMP"));
-        roteiro_.reset(); // janelas modais de verdade
-        ZerarEstadoPartida();
-    }
-    void TearDown() override {
-        plataforma::teste::ReiniciarFormularios();
-        AmbienteBanco::TearDown();
-        ZerarEstadoPartida();
-    }
+    Fluxo() : AmbienteJogo(10) {}
     // Abre o jogo como o programa, joga uma vez pelo "Jogar" e fecha o jogo.
     void Rodada(Jogador& jogador) {
         plataforma::teste::ReiniciarFormularios();
