@@ -4,6 +4,11 @@
 #include "apoio/apoio_banco.h"
 #include "match/uJogo.h"
 #include "plataforma/formulario.h"
+#include "shell/estado.h"
+#include "shell/programa.h"
+#include "shell/uPrin.h"
+
+#include <QApplication>
 
 namespace apoio {
 
@@ -21,6 +26,16 @@ protected:
         plataforma::teste::ReiniciarFormularios();
         AmbienteBanco::TearDown();
         ZerarEstadoPartida();
+    }
+    // Abre o jogo como o programa (do zero, como num novo arranque) e mostra o menu.
+    void AbrirPrograma() {
+        plataforma::teste::ReiniciarFormularios();
+        ZerarQuestoes();
+        ZerarEstadoCompartilhado();
+        ZerarEstadoPartida();
+        plataforma::teste::RoteirizarSorteios({99}); // o menu não se desenrola
+        IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
+        fPrin->Show();
     }
 
 private:

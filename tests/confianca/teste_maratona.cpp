@@ -503,15 +503,6 @@ protected:
         CriarNoPrograma("PastaImgHelp/ImagemPgt1.jpg", apoio::BmpVerde(60, 20));
     }
 
-    void AbrirPrograma() {
-        plataforma::teste::ReiniciarFormularios();
-        ZerarQuestoes();
-        ZerarEstadoCompartilhado();
-        ZerarEstadoPartida();
-        plataforma::teste::RoteirizarSorteios({99}); // o menu não se desenrola
-        IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
-        fPrin->Show();
-    }
     // Fim do programa: as janelas vão embora e o banco volta ao arquivo.
     void FecharPrograma() { plataforma::teste::ReiniciarFormularios(); }
 

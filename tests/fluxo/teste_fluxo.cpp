@@ -97,13 +97,7 @@ protected:
     Fluxo() : AmbienteJogo(10) {}
     // Abre o jogo como o programa, joga uma vez pelo "Jogar" e fecha o jogo.
     void Rodada(Jogador& jogador) {
-        plataforma::teste::ReiniciarFormularios();
-        ZerarQuestoes();
-        ZerarEstadoCompartilhado();
-        ZerarEstadoPartida();
-        plataforma::teste::RoteirizarSorteios({99}); // o menu não se desenrola
-        IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
-        fPrin->Show();
+        AbrirPrograma();
         jogador.Comecar();
         Clicar(fPrin->Image1);
         jogador.Parar();
