@@ -20,6 +20,10 @@ Costura<Dialogos>& CosturaDialogos();
 
 // Faz das caixas da tela as de produção (parte das janelas; a primeira janela criada chama).
 void UsarDialogosDaTela();
+namespace teste {
+// As caixas da tela, sem instalar (definidas com as janelas).
+std::unique_ptr<Dialogos> CriarDialogosDaTela();
+} // namespace teste
 
 void MostrarErro(const QString& texto);
 void MostrarMensagem(const QString& texto);

@@ -2,10 +2,15 @@
 
 #include <QTest>
 #include "plataforma/controles.h"
+#include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 
 using namespace plataforma;
 
@@ -110,4 +115,29 @@ TEST_F(Controles, TemporizadorDesligadoNaoDispara) {
     t.SetEnabled(true);
     t.Disparar();
     EXPECT_EQ(dialogos_->Erros(), std::vector<QString>{"falhou no tique"});
+}
+
+// As caixas da tela falam português: "Sim" e "Não" na pergunta (Enter é Sim, Esc é Não) e "OK"
+// no aviso.
+TEST_F(Controles, CaixasDaTelaComBotoesEmPortugues) {
+    const auto caixas = plataforma::teste::CriarDialogosDaTela();
+    QStringList botoes;
+    auto responder = [&](int tecla) {
+        QTimer::singleShot(0, [&, tecla] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caixa, nullptr);
+            botoes.clear();
+            for (QAbstractButton* b : caixa->buttons()) botoes << b->text();
+            QTest::keyClick(caixa, static_cast<Qt::Key>(tecla));
+        });
+    };
+    responder(Qt::Key_Return);
+    EXPECT_TRUE(caixas->Confirmar(QStringLiteral("Deseja mesmo sair deste jogo?")));
+    botoes.sort();
+    EXPECT_EQ(botoes, (QStringList{"&Não", "&Sim"}));
+    responder(Qt::Key_Escape);
+    EXPECT_FALSE(caixas->Confirmar(QStringLiteral("Deseja mesmo sair deste jogo?")));
+    responder(Qt::Key_Return);
+    caixas->Mensagem(QStringLiteral("Aviso"));
+    EXPECT_EQ(botoes, QStringList{"OK"});
 }
