@@ -31,7 +31,8 @@ QImage LerBmpSimples(const QByteArray& bytes) {
     const int altura = deBaixo ? alturaBruta : -alturaBruta;
     const qint64 porPixel = bits / 8;
     const qint64 linha = (largura * porPixel + 3) & ~qint64(3);
-    if (inicio < 14 + info || qint64(inicio) + linha * altura > bytes.size()) return {};
+    if (qint64(inicio) < 14 + qint64(info) || qint64(inicio) + linha * altura > bytes.size())
+        return {};
     QImage img(largura, altura, QImage::Format_RGB32);
     if (img.isNull()) return {};
     // Os bytes B, G, R de um pixel lidos como um inteiro little-endian já são o 0x00RRGGBB do
