@@ -13,6 +13,8 @@ trap terminar EXIT
 PASTA="$T/Jogo Instalado"
 cmake --install "$1" --prefix "$PASTA" >/dev/null
 cd "$PASTA"
+# Numa máquina carregada, o servidor do xvfb-run às vezes ainda não aceita conexões aqui.
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 # Na tela do Xvfb, mesmo quando quem chama pediu a plataforma sem tela.
 HOME="$T" QT_QPA_PLATFORM=xcb ./Quiqueta &
 JOGO=$!
