@@ -204,15 +204,14 @@ bool TImage::CarregarDe(const QString& caminho) {
         auto r = std::make_unique<QSvgRenderer>(caminho);
         if (!r->isValid()) return false;
         svg_ = std::move(r);
-        svgPronto_ = QPixmap();
         mapa_ = QPixmap();
     } else {
         const QImage img = LerImagem(caminho);
         if (img.isNull()) return false;
         mapa_ = QPixmap::fromImage(img);
         svg_.reset();
-        svgPronto_ = QPixmap();
     }
+    svgPronto_ = QPixmap();
     origem_ = caminho;
     update();
     return true;

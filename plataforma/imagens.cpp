@@ -1,5 +1,6 @@
 #include "plataforma/imagens.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
@@ -56,8 +57,13 @@ QImage LerImagem(const QString& caminho) {
         if (!f.open(QIODevice::ReadOnly)) return {};
         // Sem ler um arquivo enorme de uma vez: o maior BMP aceito tem 16384 x 16384 x 4.
         if (f.size() <= 54 + qint64(kLadoMaximo) * kLadoMaximo * 4) {
-            QImage img = LerBmpSimples(f.readAll());
+            QByteArray bytes = f.readAll();
+            QImage img = LerBmpSimples(bytes);
             if (!img.isNull()) return img;
+            // Fora do molde: o leitor do Qt decide pelo conteúdo, sem abrir o arquivo de novo.
+            QBuffer buf(&bytes);
+            QImageReader leitor(&buf);
+            return leitor.read();
         }
     }
     // O formato vem do nome e, se não servir, do conteúdo.
