@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # O jogo instalado abre o menu numa tela virtual: aberto da pasta de instalação, como pelo
 # lançador, acha os dados dali e mostra o menu, sem caixa de erro na frente.
-# Uso: teste_xvfb.sh COMPILACAO (dentro do xvfb-run)
+# Uso: com_xvfb.sh teste_xvfb.sh COMPILACAO (numa tela só deste teste, já respondendo)
 set -euo pipefail
 T="$(mktemp -d)"
 JOGO=""
@@ -13,8 +13,6 @@ trap terminar EXIT
 PASTA="$T/Jogo Instalado"
 cmake --install "$1" --prefix "$PASTA" >/dev/null
 cd "$PASTA"
-# Numa máquina carregada, o servidor do xvfb-run às vezes ainda não aceita conexões aqui.
-for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 # Na tela do Xvfb, mesmo quando quem chama pediu a plataforma sem tela.
 HOME="$T" QT_QPA_PLATFORM=xcb ./Quiqueta &
 JOGO=$!
