@@ -50,13 +50,17 @@ TfPlacar::TfPlacar() : TForm(QStringLiteral("fPlacar")) {
     lbPlacar = NovoRotulo(Panel1, 128, 171, QStringLiteral("0 x 0"), cor::Lima,
                           Fonte(QStringLiteral("Akka"), 133));
     lbGanhou = NovoRotulo(Panel1, 313, 76, QStringLiteral("você ganhou"), cor::Amarelo, destine);
+    // Logo abaixo do resultado, quantas figurinhas ele valeu; o convite para sair desce um
+    // pouco para dar lugar a ela.
+    lbFigurinhas = NovoRotulo(Panel1, 384, 36, QString(), cor::Branco,
+                              Fonte(QStringLiteral("Automatic Black SSi"), 27));
     Label2 =
-        NovoRotulo(Panel1, 396, 32, QStringLiteral("Clique em qualquer lugar da tela para sair"),
+        NovoRotulo(Panel1, 424, 32, QStringLiteral("Clique em qualquer lugar da tela para sair"),
                    cor::Amarelo, Fonte(QStringLiteral("AR DESTINE"), 27));
     Label2->setCursor(Qt::PointingHandCursor);
 
     Panel1->OnClick = Label1->OnClick = lbPlacar->OnClick = lbGanhou->OnClick =
-        Label2->OnClick = [this] { Panel1Click(); };
+        lbFigurinhas->OnClick = Label2->OnClick = [this] { Panel1Click(); };
 
     DefinirTamanho(688, 475);
     AplicarAlinhamentoArvore(this);
@@ -87,6 +91,9 @@ void FimDaPartida() {
         corResultado = kCorDerrota;
         FigurinhasGanhas = 0;
     }
+    fPlacar->lbFigurinhas->SetCaption(FigurinhasGanhas > 0
+                                          ? TextoFigurinhasGanhas(FigurinhasGanhas)
+                                          : QStringLiteral("Nenhuma figurinha desta vez."));
     fPlacar->lbGanhou->CorFonte = corResultado;
     fPlacar->lbPlacar->CorFonte = corResultado;
     fPlacar->lbGanhou->update();

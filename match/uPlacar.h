@@ -13,6 +13,7 @@ public:
     plataforma::TLabel* Label1;
     plataforma::TLabel* lbPlacar;
     plataforma::TLabel* lbGanhou;
+    plataforma::TLabel* lbFigurinhas; // quantas figurinhas a partida ganhou
     plataforma::TLabel* Label2;
 
     void FormCreate() override;
