@@ -35,6 +35,12 @@ int FigurinhasBonus() {
 
 } // namespace
 
+QString TextoPremio(int figurinhas) {
+    if (figurinhas <= 0) return QStringLiteral("Sem figurinhas desta vez.");
+    return figurinhas == 1 ? QStringLiteral("Prêmio: 1 figurinha para o álbum")
+                           : QStringLiteral("Prêmio: %1 figurinhas para o álbum").arg(figurinhas);
+}
+
 TfPlacar::TfPlacar() : TForm(QStringLiteral("fPlacar")) {
     Panel1 = new TPanel(this);
     Panel1->Align = Alinhamento::Cliente;
@@ -91,9 +97,7 @@ void FimDaPartida() {
         corResultado = kCorDerrota;
         FigurinhasGanhas = 0;
     }
-    fPlacar->lbFigurinhas->SetCaption(FigurinhasGanhas > 0
-                                          ? TextoFigurinhasGanhas(FigurinhasGanhas)
-                                          : QStringLiteral("Nenhuma figurinha desta vez."));
+    fPlacar->lbFigurinhas->SetCaption(TextoPremio(FigurinhasGanhas));
     fPlacar->lbGanhou->CorFonte = corResultado;
     fPlacar->lbPlacar->CorFonte = corResultado;
     fPlacar->lbGanhou->update();

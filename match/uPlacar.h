@@ -20,6 +20,9 @@ public:
     void Panel1Click();
 };
 
+// A linha do placar sob o resultado: quantas figurinhas a partida ganhou.
+QString TextoPremio(int figurinhas);
+
 // Fim da partida: preenche o placar, acerta as figurinhas ganhas, volta o estado da partida ao
 // início, fecha a partida e mostra o placar em modal; depois que o jogador o fecha, zera o
 // placar e, se a partida ganhou figurinhas, abre o pacotinho e o álbum.
