@@ -58,6 +58,11 @@ TfPacotinho::TfPacotinho() : TForm(QStringLiteral("fPacotinho")) {
         p->BevelInner = Chanfro::Baixo;
         p->Color = aparencia::kCorVaga;
         p->setFont(cyper);
+        // Vaga ainda sem figurinha: um "?" apagado, que a figura cobre quando chega.
+        p->Caption = QStringLiteral("?");
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::WindowText, QColor(159, 194, 240, 110));
+        p->setPalette(pal);
         auto* im = new TImage(p);
         im->setGeometry(2, 2, 146, 146);
         im->Stretch = true;
