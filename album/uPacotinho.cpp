@@ -16,7 +16,11 @@ using namespace plataforma;
 namespace {
 
 const QString kDicaFechado = QStringLiteral("Abra o pacotinho para ver suas figurinhas novas.");
-const QString kDicaAberto = QStringLiteral("Clique em “Colar no Álbum” para guardá-las.");
+// Depois de aberto; no singular para uma figurinha só.
+QString DicaAberto(int n) {
+    return n == 1 ? QStringLiteral("Clique em “Colar no Álbum” para guardá-la.")
+                  : QStringLiteral("Clique em “Colar no Álbum” para guardá-las.");
+}
 
 } // namespace
 
@@ -105,7 +109,7 @@ void TfPacotinho::FormActivate() {
 
 void TfPacotinho::MostrarEstado() {
     BitBtn1->setEnabled(fechado_);
-    lbDica->SetCaption(fechado_ ? kDicaFechado : kDicaAberto);
+    lbDica->SetCaption(fechado_ ? kDicaFechado : DicaAberto(FigurinhasGanhas));
 }
 
 void TfPacotinho::BitBtn1Click() {
