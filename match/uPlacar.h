@@ -13,11 +13,15 @@ public:
     plataforma::TLabel* Label1;
     plataforma::TLabel* lbPlacar;
     plataforma::TLabel* lbGanhou;
+    plataforma::TLabel* lbFigurinhas; // quantas figurinhas a partida ganhou
     plataforma::TLabel* Label2;
 
     void FormCreate() override;
     void Panel1Click();
 };
+
+// A linha do placar sob o resultado: quantas figurinhas a partida ganhou.
+QString TextoPremio(int figurinhas);
 
 // Fim da partida: preenche o placar, acerta as figurinhas ganhas, volta o estado da partida ao
 // início, fecha a partida e mostra o placar em modal; depois que o jogador o fecha, zera o
