@@ -63,16 +63,23 @@ else
 fi
 PARTIDA="$(nova "$LISTA" 300)" || falha "a partida não começou"
 sleep 2
-for _ in 1 2 3 4; do
+# Responde "A" e confirma, de novo e de novo, até o placar vir: enquanto a certa pisca, as opções
+# não respondem, então as teclas a mais não contam. Numa máquina carregada a revelação demora.
+PLACAR=""
+for _ in $(seq 120); do
     xdotool key a
-    sleep 0.3
+    sleep 0.2
     xdotool key Return
-    sleep 6.5 # a certa pisca com a explicação, e a próxima pergunta vem
+    PLACAR="$(nova "$PARTIDA" 8)" && break
 done
-PLACAR="$(nova "$PARTIDA" 300)" || falha "o placar não apareceu"
-sleep 1
-clicar "$PLACAR" 300 300 688
-for _ in $(seq 300); do [ "$(de_cima)" = "$MENU" ] && break; sleep 0.1; done
+[ -n "$PLACAR" ] || falha "o placar não apareceu"
+# Um clique no placar volta ao menu (de novo, se a janela ainda não aceitava cliques).
+for _ in $(seq 20); do
+    [ "$(de_cima)" = "$MENU" ] && break
+    sleep 1
+    j="$(de_cima)"
+    [ "$j" = "$MENU" ] || clicar "$j" 300 300 688
+done
 [ "$(de_cima)" = "$MENU" ] || falha "o menu não voltou depois do placar"
 sleep 1
 clicar "$MENU" 489 250 608 # "Fim de Jogo"

@@ -76,7 +76,7 @@ cp "\$XAUTHORITY" "$T/xauth"; chmod 644 "$T/xauth"
 (cd "$R/usr/games" && exec env -u XDG_DATA_HOME HOME="$CASA" XAUTHORITY="$T/xauth" QT_QPA_PLATFORM=xcb \
     SDL_AUDIODRIVER=dummy ${COMO[*]} ./quiqueta) &
 JOGO=\$!
-QUIQUETA_CAPTURA="$T/falhou.png" bash "$AQUI/jogar_partida.sh" "\$@" || { kill \$JOGO; exit 1; }
+QUIQUETA_CAPTURA="$COMPILACAO/teste_pacote_falhou.png" bash "$AQUI/jogar_partida.sh" "\$@" || { kill \$JOGO; exit 1; }
 for _ in \$(seq 300); do kill -0 \$JOGO 2>/dev/null || break; sleep 0.1; done
 kill -0 \$JOGO 2>/dev/null && { kill \$JOGO; echo "o jogo não fechou no Fim de Jogo" >&2; exit 1; }
 wait \$JOGO
