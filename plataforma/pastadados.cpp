@@ -81,7 +81,8 @@ QString CaminhoLista(const QString& relativo) {
     if (!ListaNaPastaDoJogador()) return CaminhoTrabalho(relativo);
     QString r = relativo;
     r.replace('\\', '/');
-    while (r.startsWith(QLatin1String("./"))) r.remove(0, 2);
+    while (r.startsWith(QLatin1String("./")))
+        r.remove(0, 2);
     return ResolverCaminho(PastaDadosJogador() + r);
 }
 
@@ -105,8 +106,8 @@ bool MesmosRegistrosForaMarcas(const QByteArray& a, const QByteArray& b, qsizety
     return true;
 }
 
-ResultadoPreparo PrepararCopia(const QString& origem, const QString& copia,
-                               qsizetype tamRegistro, qsizetype posMarca) {
+ResultadoPreparo PrepararCopia(const QString& origem, const QString& copia, qsizetype tamRegistro,
+                               qsizetype posMarca) {
     ResultadoPreparo r;
     QFile fo(origem);
     if (!QFileInfo(origem).isFile() || !fo.open(QIODevice::ReadOnly)) return r; // nada a copiar
@@ -146,8 +147,8 @@ QString PrepararPastaDados() {
     if (QString erro = CriarPasta(PastaDadosJogador()); !erro.isEmpty()) return erro;
     if (!DadosNaPastaDoJogador()) return {};
     for (const ArquivoComMarcas* a : {&kBancoComMarcas, &kLegendasComMarcas}) {
-        const auto r = PrepararCopia(CaminhoPrograma(QString::fromLatin1(a->Relativo)), CaminhoComMarcas(*a),
-                                     a->TamRegistro, a->PosMarca);
+        const auto r = PrepararCopia(CaminhoPrograma(QString::fromLatin1(a->Relativo)),
+                                     CaminhoComMarcas(*a), a->TamRegistro, a->PosMarca);
         if (r.Estado == Preparo::Falhou) return r.Erro;
     }
     return {};

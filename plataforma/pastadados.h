@@ -59,8 +59,8 @@ struct ResultadoPreparo {
 // Deixa `copia` pronta a partir de `origem` (o arquivo que vem com o jogo): cópia ausente é
 // criada; cópia com outros registros é trocada inteira (as marcas recomeçam); cópia com os
 // mesmos registros fica como está. A troca é atômica. Sem a origem, a cópia fica como está.
-ResultadoPreparo PrepararCopia(const QString& origem, const QString& copia,
-                               qsizetype tamRegistro, qsizetype posMarca);
+ResultadoPreparo PrepararCopia(const QString& origem, const QString& copia, qsizetype tamRegistro,
+                               qsizetype posMarca);
 
 // Cria a pasta de dados do jogador quando esta execução a usa (antes da trava, que fica nela).
 // Devolve o que não deu certo, para o jogador (vazio quando deu certo ou nem foi preciso).

@@ -98,8 +98,7 @@ bool MontaAtalho(const std::string& destino, const std::string& argumentos,
         u"Icon=%4\n"
         u"Terminal=false\n"
         u"Categories=Game;\n"_qs.arg(EscapaValor(QString::fromStdString(nome)), EscapaValor(exec),
-                                     EscapaValor(qPasta),
-                                     EscapaValor(Icone(qPasta)));
+                                     EscapaValor(qPasta), EscapaValor(Icone(qPasta)));
 
     // Gravação atômica: um lançador antigo é substituído de uma vez, nunca pela metade.
     const QString arquivo = QDir(area).filePath(QString::fromStdString(nome) + u".desktop"_qs);

@@ -265,7 +265,8 @@ int MesmosRegistros(QStringList args, QString& saida, QString& erros) {
     if (!Ler(args[0], copia, erros) || !Ler(args[1], novo, erros)) return 1;
     const auto& a = legendas ? plataforma::kLegendasComMarcas : plataforma::kBancoComMarcas;
     if (plataforma::MesmosRegistrosForaMarcas(copia, novo, a.TamRegistro, a.PosMarca)) {
-        saida += QStringLiteral("%1: mesmos registros de %2, fora as marcas.\n").arg(args[0], args[1]);
+        saida +=
+            QStringLiteral("%1: mesmos registros de %2, fora as marcas.\n").arg(args[0], args[1]);
         return 0;
     }
     saida += QStringLiteral("%1: registros diferentes dos de %2.\n").arg(args[0], args[1]);

@@ -211,8 +211,9 @@ TEST_F(Ferramenta, MesmosRegistrosForaAsMarcas) {
     for (const Caso& c : casos) {
         Escrever("copia.dat", c.copia);
         Escrever("novo.dat", c.novo);
-        EXPECT_EQ(Rodar(QStringList{"mesmos-registros"} + c.args + QStringList{"copia.dat", "novo.dat"}),
-                  c.saida)
+        EXPECT_EQ(
+            Rodar(QStringList{"mesmos-registros"} + c.args + QStringList{"copia.dat", "novo.dat"}),
+            c.saida)
             << c.args.join(' ').toStdString() << erros_.toStdString();
     }
     EXPECT_EQ(Rodar({"mesmos-registros", "copia.dat", "falta.dat"}), 1);

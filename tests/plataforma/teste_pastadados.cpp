@@ -115,17 +115,18 @@ TEST_F(PastaDados, CopiaSegueOsDadosDoJogoGuardandoAsMarcasDosMesmosRegistros) {
     outroTexto[2 * 160 + 5] = 'z';
     struct Caso {
         const char* nome;
-        QByteArray origem;          // vazio: sem origem
-        QByteArray copia;           // vazio: sem cópia
+        QByteArray origem; // vazio: sem origem
+        QByteArray copia;  // vazio: sem cópia
         plataforma::Preparo estado;
-        QByteArray depois;          // a cópia ao fim
+        QByteArray depois; // a cópia ao fim
     };
     const Caso casos[] = {
         {"primeira vez", base, {}, plataforma::Preparo::Copiada, base},
         {"mesmos registros: marcas ficam", base, marcada, plataforma::Preparo::Pronta, marcada},
         {"texto mudou: troca", outroTexto, marcada, plataforma::Preparo::Trocada, outroTexto},
         {"registro a mais: troca", Legendas(4), marcada, plataforma::Preparo::Trocada, Legendas(4)},
-        {"registro a menos: troca", Legendas(2), marcada, plataforma::Preparo::Trocada, Legendas(2)},
+        {"registro a menos: troca", Legendas(2), marcada, plataforma::Preparo::Trocada,
+         Legendas(2)},
         {"pedaço no fim vai junto", base + "xyz", {}, plataforma::Preparo::Copiada, base + "xyz"},
         {"sem origem: cópia intacta", {}, marcada, plataforma::Preparo::Pronta, marcada},
     };
@@ -192,9 +193,7 @@ TEST_F(PastaDados, PastaDeDadosRuimDaUmaMensagemENaoPerdeNada) {
     };
     const Caso casos[] = {
         {"um arquivo no lugar da pasta da casa",
-         [this] {
-             GravarArquivo(pasta_.filePath("casa/dados do usuário"), "não é pasta");
-         }},
+         [this] { GravarArquivo(pasta_.filePath("casa/dados do usuário"), "não é pasta"); }},
         {"pasta sem permissão de escrita",
          [this] {
              QDir().mkpath(Dados(QString()));
