@@ -4,6 +4,7 @@
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
+#include "plataforma/pastadados.h"
 #include "plataforma/registros.h"
 #include "shell/decodifica.h"
 
@@ -66,7 +67,7 @@ void DecodificaRegistro(const TRegQuestao& arquivo, TRegQuestao& destino) {
 }
 
 void CarregaQuestoes() {
-    NomeArqQuest = plataforma::CaminhoPrograma(QStringLiteral("Quest1.Dat"));
+    NomeArqQuest = plataforma::CaminhoComMarcas(plataforma::kBancoComMarcas);
     gArquivoAberto = false;
     gExcedentes.clear();
     gCauda.clear();
