@@ -400,6 +400,13 @@ bool TfJogo::PartidaPodeComecar() {
     if (QtdQuestoes == 0) {
         texto = QStringLiteral("Não há questões para jogar: o banco de questões (Quest1.Dat) "
                                "está vazio ou não pôde ser aberto.");
+    } else if (restam == QtdQuestoes) {
+        // Todas servem e nenhuma foi feita: o banco é que é pequeno, nada está danificado.
+        texto = QStringLiteral("Não há questões para jogar: o banco de questões (Quest1.Dat) "
+                               "tem só %1, e uma partida precisa de %2.")
+                    .arg(QtdQuestoes == 1 ? QStringLiteral("1 questão")
+                                          : QStringLiteral("%1 questões").arg(QtdQuestoes))
+                    .arg(kQuestoesPorPartida);
     } else if (std::none_of(&TabQuestoes[1], &TabQuestoes[QtdQuestoes + 1],
                             [](const TRegQuestao& q) { return q.JaFeita == 1; })) {
         // Nada foi feito e mesmo assim faltam questões: são registros danificados (chave ou

@@ -7,7 +7,9 @@
 #include "match/uJogo.h"
 #include "match/uPlacar.h"
 #include "penalty/uAjudaGol.h"
+#include "plataforma/caminhos.h"
 #include "plataforma/dialogos.h"
+#include "plataforma/registros.h"
 #include "plataforma/fontes.h"
 #include "plataforma/formulario.h"
 #include "shell/estado.h"
@@ -78,15 +80,34 @@ void IniciarQuiqueta(QApplication& app) {
 
 int ExecutarQuiqueta(QApplication& app) {
     NomearAplicacao(app);
-    // Antes de ler ou criar qualquer arquivo: a segunda cópia avisa e sai sem tocar em nada.
-    TravaDoJogo trava;
-    if (!trava.Travar()) {
+    // Antes de ler ou criar qualquer arquivo: sem pasta do programa conhecida ou sem a trava, o
+    // jogo avisa e sai sem tocar em nada.
+    if (plataforma::PastaPrograma().isEmpty()) {
         if (TemTelaVisivel()) plataforma::UsarDialogosDaTela();
-        plataforma::MostrarMensagem(TextoJogoJaAberto(trava.Ocupada()));
+        plataforma::MostrarErro(TextoPastaInutilizavel());
         return 1;
     }
+    TravaDoJogo trava;
+    if (trava.Travar() != TravaDoJogo::Resultado::Travada) {
+        if (TemTelaVisivel()) plataforma::UsarDialogosDaTela();
+        if (trava.Mensagem().startsWith(QStringLiteral("O Quiqueta já está aberto")))
+            plataforma::MostrarMensagem(trava.Mensagem());
+        else
+            plataforma::MostrarErro(trava.Mensagem());
+        return 1;
+    }
+    // Com a trava na mão nenhuma outra cópia está gravando: o que sobrou de gravações
+    // interrompidas é lixo.
+    plataforma::LimparTemporarios(ArquivosRegravados());
     // O menu aparece antes: as outras janelas só são criadas depois que ele está pintado.
     IniciarMenu(app);
     if (fPrin) new AposPrimeiraPintura(fPrin, CriarJanelasQueFaltam);
     return plataforma::ExecutarAplicacao();
+}
+
+QString TextoPastaInutilizavel() {
+    return QStringLiteral("Não foi possível achar a pasta do Quiqueta: o nome dela não pode ser "
+                          "usado neste sistema.\r"
+                          "O jogo não vai abrir, e nada foi gravado. Mova a pasta do jogo para "
+                          "uma pasta de nome simples e abra de novo.");
 }
