@@ -123,16 +123,9 @@ TravaDoJogo::Resultado TravaDoJogo::Travar(const QStringList& pastas) {
 
         // A trava de verdade é um flock na própria pasta, seguro pela vida do jogo: o sistema o
         // solta quando o processo morre, vale para todo caminho que chega à pasta, e não depende
-        // de ler o arquivo de trava (vazio, com lixo, de outro usuário). Quem chega junto espera
-        // um pouco: pode ser uma cópia que está desistindo.
-        bool daPasta = false, ocupada = false;
-        for (int i = 0; i < 100 && !daPasta; ++i) {
-            daPasta = ::flock(pasta, LOCK_EX | LOCK_NB) == 0;
-            if (daPasta) break;
-            ocupada = errno == EWOULDBLOCK;
-            if (!ocupada) break; // sistema de arquivos sem flock em pastas
-            ::usleep(10000);
-        }
+        // de ler o arquivo de trava (vazio, com lixo, de outro usuário).
+        const bool daPasta = ::flock(pasta, LOCK_EX | LOCK_NB) == 0;
+        const bool ocupada = !daPasta && errno == EWOULDBLOCK; // senão: sem flock em pastas
         int fd = -1;
         Resultado r = ocupada && !daPasta ? Resultado::Ocupada : Resultado::Travada;
         int erro = 0;

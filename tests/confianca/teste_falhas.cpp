@@ -6,6 +6,7 @@
 #include "apoio/apoio_banco.h"
 #include "match/questoes.h"
 #include "plataforma/caminhos.h"
+#include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 
 #include <QDir>
@@ -472,6 +473,26 @@ TEST_F(ArquivoNovo, CriadoComoRootFicaComODonoDaPasta) {
     ASSERT_EQ(::stat("DROVAlbum.dvs", &st), 0);
     EXPECT_EQ(st.st_uid, kJogador);
     EXPECT_EQ(st.st_gid, kJogador);
+}
+
+} // namespace
+
+namespace {
+
+// A mesma falha repetida na mesma exibição de janela mostra uma caixa só; na exibição
+// seguinte, avisa de novo (o jogador pode ter liberado espaço e o disco encheu outra vez).
+class UmaCaixaPorFalha : public GravacaoDeArquivo {};
+
+TEST_F(UmaCaixaPorFalha, MesmaFalhaNaMesmaExibicao) {
+    ASSERT_NO_FATAL_FAILURE(Preparar(Arquivo::Jogadores));
+    plataforma::teste::FalharGravacaoApos(0);
+    EXPECT_FALSE(GravarJogadores());
+    EXPECT_FALSE(GravarJogadores()); // o álbum e depois a lista, na mesma exibição
+    EXPECT_EQ(dialogos_->Caixas.size(), 1u);
+    plataforma::NovaExibicao();
+    EXPECT_FALSE(GravarJogadores());
+    EXPECT_EQ(dialogos_->Caixas.size(), 2u);
+    EXPECT_TRUE(apoio::LerArquivo(caminho_) == antigo_);
 }
 
 } // namespace
