@@ -346,6 +346,7 @@ TEST_F(UmJogoPorVez, MesmaPastaPorUmLinkEUmaTravaSo) {
     ASSERT_TRUE(Travou(primeira)); // não trava contra si mesmo
     trabalho_ = programa_;
     SegundaCopiaRecusada();
+    EXPECT_EQ(primeira.state(), QProcess::Running) << "a primeira cópia travou contra si mesma";
 }
 
 TEST_F(UmJogoPorVez, MesmaPastaPorUmaMontagemEUmaTravaSo) {
@@ -354,6 +355,7 @@ TEST_F(UmJogoPorVez, MesmaPastaPorUmaMontagemEUmaTravaSo) {
     ASSERT_TRUE(Travou(primeira)); // não trava contra si mesmo
     trabalho_ = programa_;
     SegundaCopiaRecusada();
+    EXPECT_EQ(primeira.state(), QProcess::Running) << "a primeira cópia travou contra si mesma";
 }
 
 // ---- disco cheio na abertura: o jogo não abre sem a trava, e nenhum jogador se perde
