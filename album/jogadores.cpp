@@ -37,7 +37,7 @@ std::size_t PosicaoNoAlbum(int n) {
 }
 
 QString CaminhoMostrado() {
-    return QDir::toNativeSeparators(QFileInfo(CaminhoJogadores()).absoluteFilePath());
+    return plataforma::CaminhoParaMostrar(QFileInfo(CaminhoJogadores()).absoluteFilePath());
 }
 
 // JogadorAtual como o último registro "do arquivo" que está na memória.
@@ -113,9 +113,9 @@ CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>
         c.Falhou = true;
         std::memset(&JogadorAtual, 0, sizeof JogadorAtual);
         plataforma::MostrarErro(
-            QStringLiteral("Não foi possível ler a lista de jogadores no arquivo\r%1\r"
+            QStringLiteral("Não foi possível ler a lista de jogadores no arquivo\r%1\r%2\r"
                            "Confira se o arquivo pode ser lido. Ele não foi alterado.")
-                .arg(CaminhoMostrado()));
+                .arg(CaminhoMostrado(), plataforma::TextoCausaAbertura(r.Motivo, r.Erro)));
         return c;
     }
     c.Lidos = static_cast<int>(r.Lidos);
@@ -129,18 +129,19 @@ bool GravarJogadores() {
     tudo.reserve(QtdJogadores * kTamRegistro + gExcedentes.size());
     tudo.append(reinterpret_cast<const char*>(&Jogadores[1]), QtdJogadores * kTamRegistro);
     tudo.append(gExcedentes);
-    if (plataforma::GravarRegistrosBrutos(CaminhoJogadores(), tudo.constData(), kTamRegistro,
-                                          tudo.size() / kTamRegistro, {}, gCauda)) {
+    const auto g = plataforma::GravarRegistrosBrutos(CaminhoJogadores(), tudo.constData(),
+                                                     kTamRegistro, tudo.size() / kTamRegistro,
+                                                     {}, gCauda);
+    if (g) {
         gPendente = false;
         return true;
     }
     gPendente = true;
-    plataforma::MostrarErro(
-        QStringLiteral("Não foi possível gravar a lista de jogadores no arquivo\r%1\r"
-                       "O arquivo pode estar protegido contra escrita, ou a pasta ou o disco "
-                       "não permitem gravar. Ele ficou como estava, e os jogadores continuam "
-                       "na memória até o jogo fechar.")
-            .arg(CaminhoMostrado()));
+    plataforma::MostrarErroUmaVez(
+        QStringLiteral("gravar %1 %2").arg(int(g.Motivo)).arg(CaminhoJogadores()),
+        plataforma::TextoFalhaGravacao(CaminhoMostrado(), g.Motivo, g.Erro) +
+            QStringLiteral("\rOs jogadores continuam na memória até o jogo fechar: a "
+                           "próxima gravação tenta de novo."));
     return false;
 }
 

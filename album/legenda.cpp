@@ -15,6 +15,12 @@
 TLegenda TabLegendas[kMaxLegendas];
 QString NomeArqLegenda;
 
+namespace {
+// A última carga não leu o arquivo: regravá-lo a partir da tabela zerada apagaria todas as
+// legendas. Os sorteios seguem só na memória.
+bool gCargaFalhou = false;
+} // namespace
+
 void CarregaLegendas() {
     NomeArqLegenda = plataforma::CaminhoComMarcas(plataforma::kLegendasComMarcas);
     std::memset(TabLegendas, 0, sizeof TabLegendas);
@@ -29,9 +35,11 @@ void CarregaLegendas() {
     // os bytes dele no lugar, em vez de trocá-los por zeros.
     if (!r.Cauda.isEmpty() && r.Lidos < kMaxLegendas)
         std::memcpy(&TabLegendas[r.Lidos], r.Cauda.constData(), r.Cauda.size());
+    gCargaFalhou = !r.Aberto;
     if (!r.Aberto)
         plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqLegenda"),
-                                     QDir::toNativeSeparators(NomeArqLegenda));
+                                     plataforma::CaminhoParaMostrar(NomeArqLegenda),
+                                     plataforma::TextoCausaAbertura(r.Motivo, r.Erro));
 }
 
 int SorteiaLegenda(bool SemRepetir) {
@@ -55,15 +63,20 @@ int SorteiaLegenda(bool SemRepetir) {
     } while (d == 0 || (SemRepetir && TabLegendas[d - 1].Sorteada == 1));
     TabLegendas[d - 1].Sorteada = 1;
 
-    const bool gravou = plataforma::GravarRegistros<TLegenda>(
+    if (gCargaFalhou) return d; // o aviso já saiu na carga
+    const auto g = plataforma::GravarRegistros<TLegenda>(
         NomeArqLegenda, std::span<const TLegenda>(TabLegendas, kFigurinhas),
         [](qint64) { plataforma::ProcessarMensagens(); });
-    if (!gravou) {
-        const QString caminho = QDir::toNativeSeparators(NomeArqLegenda);
-        plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqLegenda"), caminho);
-        throw plataforma::ErroES(
-            QStringLiteral("Erro de entrada e saída ao gravar o arquivo de legendas %1.")
-                .arg(caminho));
+    if (!g) {
+        // Uma caixa que diz o que houve; o sorteio para aqui (figura e legenda não mudam), sem
+        // uma segunda caixa da guarda.
+        const QString caminho = plataforma::CaminhoParaMostrar(NomeArqLegenda);
+        plataforma::MostrarErroUmaVez(
+            QStringLiteral("gravar %1 %2").arg(int(g.Motivo)).arg(NomeArqLegenda),
+            plataforma::TextoFalhaGravacao(caminho, g.Motivo, g.Erro) +
+                QStringLiteral("\rA figurinha sorteada não foi marcada no arquivo."));
+        throw plataforma::ErroJaAvisado(
+            QStringLiteral("Não foi possível gravar o arquivo de legendas %1.").arg(caminho));
     }
     return d;
 }
@@ -71,6 +84,7 @@ int SorteiaLegenda(bool SemRepetir) {
 void ZerarLegendas() {
     std::memset(TabLegendas, 0, sizeof TabLegendas);
     NomeArqLegenda.clear();
+    gCargaFalhou = false;
 }
 
 QString FormatarNumero(QString Valor, std::uint8_t Tamanho, std::uint8_t Decimais, QChar Lado,

@@ -33,7 +33,7 @@ bool gChaveBoa[kMaxQuestoes + 1];
 constexpr qsizetype kTamRegistro = sizeof(TRegQuestao);
 
 QString CaminhoMostrado() {
-    return QDir::toNativeSeparators(NomeArqQuest);
+    return plataforma::CaminhoParaMostrar(NomeArqQuest);
 }
 
 // Decodifica direto no campo de destino (outro objeto): mesma regra de DecodificaCampo.
@@ -75,7 +75,9 @@ void CarregaQuestoes() {
 
     std::int32_t lidos = 0;
     plataforma::LeituraRegistros r;
-    if (Gravavel(NomeArqQuest))
+    if (!Gravavel(NomeArqQuest))
+        r.Motivo = plataforma::Causa::SemPermissao;
+    else
         r = plataforma::LerRegistrosBrutos(
             NomeArqQuest, kTamRegistro,
             [&](qint64 n, const char* bytes) {
@@ -92,7 +94,8 @@ void CarregaQuestoes() {
             /*exigeEscrita=*/true);
     if (!r.Aberto) {
         gExcedentes.clear();
-        plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqQuest"), CaminhoMostrado());
+        plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqQuest"), CaminhoMostrado(),
+                                     plataforma::TextoCausaAbertura(r.Motivo, r.Erro));
         return;
     }
     gArquivoAberto = true;
@@ -130,7 +133,7 @@ void CarregaQuestoes() {
 void GravaQuestoes() {
     if (!gArquivoAberto) return;
     const auto antes = [](qint64) { plataforma::ProcessarMensagens(); };
-    bool ok;
+    plataforma::Gravacao ok;
     if (gExcedentes.isEmpty()) {
         ok = plataforma::GravarRegistrosBrutos(NomeArqQuest,
                                                reinterpret_cast<const char*>(&TabQuestoesArq[1]),
@@ -143,7 +146,11 @@ void GravaQuestoes() {
         ok = plataforma::GravarRegistrosBrutos(NomeArqQuest, tudo.constData(), kTamRegistro,
                                                tudo.size() / kTamRegistro, antes, gCauda);
     }
-    if (!ok) plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqQuest"), CaminhoMostrado());
+    if (!ok)
+        plataforma::MostrarErroUmaVez(
+            QStringLiteral("gravar %1 %2").arg(int(ok.Motivo)).arg(NomeArqQuest),
+            plataforma::TextoFalhaGravacao(CaminhoMostrado(), ok.Motivo, ok.Erro) +
+                QStringLiteral("\rAs questões desta partida continuam valendo como não feitas."));
 }
 
 namespace {

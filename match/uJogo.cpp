@@ -413,6 +413,13 @@ bool TfJogo::PartidaPodeComecar() {
     if (QtdQuestoes == 0)
         texto = QStringLiteral("Não há questões para jogar: o banco de questões (Quest1.Dat) "
                                "está vazio ou não pôde ser aberto.");
+    else if (utilizaveis == QtdQuestoes)
+        // Todas servem: o banco é que é pequeno, nada está danificado.
+        texto = QStringLiteral("Não há questões para jogar: o banco de questões (Quest1.Dat) "
+                               "tem só %1, e uma partida precisa de %2.")
+                    .arg(QtdQuestoes == 1 ? QStringLiteral("1 questão")
+                                          : QStringLiteral("%1 questões").arg(QtdQuestoes))
+                    .arg(kQuestoesPorPartida);
     else
         texto = QStringLiteral("Não há questões para jogar: só %1 das %2 questões do banco de "
                                "questões (Quest1.Dat) podem ser usadas, e uma partida precisa "

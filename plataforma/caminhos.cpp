@@ -3,7 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
 
 namespace plataforma {
 namespace {
@@ -13,15 +18,67 @@ QString ComBarra(QString p) {
     if (!p.endsWith('/')) p += '/';
     return p;
 }
+
+// A pasta do executável, pelo link do sistema (bytes, sem passar por texto).
+QByteArray PastaDoExecutavel() {
+    std::vector<char> buf(4096);
+    const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) return {};
+    const QByteArray exe(buf.data(), n);
+    const qsizetype barra = exe.lastIndexOf('/');
+    if (barra < 0) return {};
+    return barra == 0 ? QByteArrayLiteral("/") : exe.left(barra);
+}
+
+QString PastaReal() {
+    static const QString pasta = [] {
+        QString p = PastaUtilizavel(PastaDoExecutavel());
+        if (!p.isEmpty()) return p;
+        // Sem /proc: o que o Qt achar, se a pasta existe mesmo com esse nome.
+        const QString app = QCoreApplication::applicationDirPath();
+        if (!app.isEmpty() && QFileInfo(app).isDir() && QFileInfo(app).isAbsolute())
+            return ComBarra(app);
+        return QString();
+    }();
+    return pasta;
+}
 } // namespace
+
+QString PastaUtilizavel(const QByteArray& pasta) {
+    if (pasta.isEmpty()) return {};
+    const QString texto = QFile::decodeName(pasta);
+    if (QFile::encodeName(texto) == pasta) return QFileInfo(texto).isDir() ? ComBarra(texto) : QString();
+    // O nome não volta igual do texto: a pasta fica aberta até o fim do programa, e seus
+    // arquivos são achados por /proc/self/fd/N, que só tem ASCII.
+    const int fd = ::open(pasta.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {};
+    return QStringLiteral("/proc/self/fd/%1/").arg(fd);
+}
 
 QString PastaPrograma() {
     if (!gPasta.isEmpty()) return gPasta;
-    return ComBarra(QCoreApplication::applicationDirPath());
+    return PastaReal();
 }
 
 void DefinirPastaPrograma(const QString& pasta) {
     gPasta = pasta.isEmpty() ? QString() : ComBarra(QDir::fromNativeSeparators(pasta));
+}
+
+void DefinirPastaProgramaNativa(const QByteArray& pasta) { gPasta = PastaUtilizavel(pasta); }
+
+QString CaminhoParaMostrar(const QString& caminho) {
+    static const QRegularExpression fd(QStringLiteral("^/proc/self/fd/(\\d+)(/|$)"));
+    QString c = caminho;
+    const auto m = fd.match(c);
+    if (m.hasMatch()) {
+        std::vector<char> buf(4096);
+        const QByteArray link = QByteArrayLiteral("/proc/self/fd/") + m.captured(1).toLatin1();
+        const ssize_t n = ::readlink(link.constData(), buf.data(), buf.size() - 1);
+        if (n > 0)
+            c = QString::fromUtf8(QByteArray(buf.data(), n)) + m.captured(2) +
+                c.mid(m.capturedEnd());
+    }
+    return QDir::toNativeSeparators(c);
 }
 
 QString ResolverCaminho(const QString& caminho) {

@@ -4,9 +4,21 @@
 
 namespace plataforma {
 
-// Pasta do programa em execução (termina com '/'). Os testes podem trocá-la.
+// Pasta do programa em execução (termina com '/'), achada pelo caminho real do executável.
+// Se o nome da pasta não é texto (bytes que não são UTF-8), ela fica aberta e é vista por
+// /proc/self/fd/N/. Vazio se não se sabe qual é: nunca a raiz por engano. Os testes podem
+// trocá-la.
 QString PastaPrograma();
 void DefinirPastaPrograma(const QString& pasta); // vazio volta à pasta real
+// O mesmo a partir dos bytes do nome da pasta, como o sistema de arquivos os guarda.
+void DefinirPastaProgramaNativa(const QByteArray& pasta);
+// Pasta (em bytes) -> caminho que o jogo usa: o próprio nome, se é texto, senão /proc/self/fd/N.
+// Vazio se a pasta não abre.
+QString PastaUtilizavel(const QByteArray& pasta);
+
+// Caminho para mostrar ao jogador: /proc/self/fd/N volta ao nome da pasta (com os bytes que não
+// são texto trocados por um sinal) e as barras ficam as do sistema.
+QString CaminhoParaMostrar(const QString& caminho);
 
 // Pasta do programa + nome relativo (ex.: "sons\\apito.wav", ".\\PastaImgHelp\\ImagemExp1.jpg").
 QString CaminhoPrograma(const QString& relativo);

@@ -1,5 +1,7 @@
 #include "plataforma/costura.h"
 
+#include "plataforma/dialogos.h"
+
 namespace plataforma {
 
 std::vector<std::function<void()>>& detalhe::Restauradores() {
@@ -9,6 +11,7 @@ std::vector<std::function<void()>>& detalhe::Restauradores() {
 
 void RestaurarServicos() {
     for (const auto& r : detalhe::Restauradores()) r();
+    NovaExibicao();
 }
 
 } // namespace plataforma

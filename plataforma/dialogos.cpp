@@ -1,5 +1,6 @@
 #include "plataforma/dialogos.h"
 
+#include <QSet>
 #include <cstdio>
 
 namespace plataforma {
@@ -31,13 +32,31 @@ void MostrarErro(const QString& texto) { CosturaDialogos()->Erro(texto); }
 void MostrarMensagem(const QString& texto) { CosturaDialogos()->Mensagem(texto); }
 bool Confirmar(const QString& texto) { return CosturaDialogos()->Confirmar(texto); }
 
-QString TextoErroAbrir(const QString& variavel, const QString& caminho) {
-    return QStringLiteral("Problemas para abrir o arquivo \r") + variavel + QStringLiteral(": ") +
-           caminho;
+QString TextoErroAbrir(const QString& variavel, const QString& caminho, const QString& causa) {
+    QString t = QStringLiteral("Problemas para abrir o arquivo \r") + variavel +
+                QStringLiteral(": ") + caminho;
+    if (!causa.isEmpty()) t += u'\r' + causa;
+    return t;
 }
 
-void ErroAbrirArquivo(const QString& variavel, const QString& caminho) {
-    MostrarErro(TextoErroAbrir(variavel, caminho));
+void ErroAbrirArquivo(const QString& variavel, const QString& caminho, const QString& causa) {
+    MostrarErro(TextoErroAbrir(variavel, caminho, causa));
 }
+
+namespace {
+QSet<QString>& JaMostrados() {
+    static QSet<QString> s;
+    return s;
+}
+} // namespace
+
+bool MostrarErroUmaVez(const QString& tipo, const QString& texto) {
+    if (JaMostrados().contains(tipo)) return false;
+    JaMostrados().insert(tipo);
+    MostrarErro(texto);
+    return true;
+}
+
+void NovaExibicao() { JaMostrados().clear(); }
 
 } // namespace plataforma

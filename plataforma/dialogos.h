@@ -29,8 +29,16 @@ void MostrarErro(const QString& texto);
 void MostrarMensagem(const QString& texto);
 bool Confirmar(const QString& texto);
 
-// "Problemas para abrir o arquivo \r" + variável + ": " + caminho
-QString TextoErroAbrir(const QString& variavel, const QString& caminho);
-void ErroAbrirArquivo(const QString& variavel, const QString& caminho);
+// "Problemas para abrir o arquivo \r" + variável + ": " + caminho, e a causa na linha de baixo
+// quando se sabe qual é.
+QString TextoErroAbrir(const QString& variavel, const QString& caminho,
+                       const QString& causa = {});
+void ErroAbrirArquivo(const QString& variavel, const QString& caminho, const QString& causa = {});
+
+// Uma caixa de erro por tipo de falha em cada exibição de janela: a mesma falha repetida (o
+// disco cheio a cada figurinha do pacotinho) mostra uma caixa só. Devolve se mostrou.
+bool MostrarErroUmaVez(const QString& tipo, const QString& texto);
+// Uma exibição modal começou: os tipos já mostrados podem aparecer de novo.
+void NovaExibicao();
 
 } // namespace plataforma

@@ -8,6 +8,7 @@ bool Guardar(const std::function<void()>& tratador) {
     try {
         tratador();
         return true;
+    } catch (const ErroJaAvisado&) {
     } catch (const std::exception& e) {
         MostrarErro(QString::fromStdString(e.what()));
     } catch (...) {

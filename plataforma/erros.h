@@ -23,6 +23,11 @@ class ErroArquivo : public Erro {
 class ErroES : public Erro {
     using Erro::Erro;
 };
+// Falha que já foi explicada ao jogador numa caixa própria: a guarda só para o tratador, sem
+// outra caixa.
+class ErroJaAvisado : public ErroES {
+    using ErroES::ErroES;
+};
 
 // Roda um tratador de evento: um erro que escapa dele vai para a caixa de erro da aplicação
 // e o programa segue. Devolve false se o tratador parou por erro.

@@ -129,6 +129,7 @@ int TForm::ShowModal() {
     emModal_ = true;
     fimPedido_ = false;
     ModalResult = 0;
+    NovaExibicao(); // uma falha já avisada pode ser avisada de novo nesta exibição
     if (!isVisible()) {
         Guardar([this] { FormShow(); });
         if (CentralizarAoMostrar) Centralizar();

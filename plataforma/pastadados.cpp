@@ -37,11 +37,6 @@ bool UsaPastaDoJogador() {
     return DadosNaPastaDoJogador() || ListaNaPastaDoJogador();
 }
 
-QString Canonica(const QString& pasta) {
-    const QFileInfo info(pasta);
-    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
-}
-
 QString Relativo(const ArquivoComMarcas& a) {
     QString r = QString::fromLatin1(a.Relativo);
     r.replace('\\', '/');
@@ -87,15 +82,11 @@ QString CaminhoLista(const QString& relativo) {
 }
 
 QStringList PastasGravadas() {
+    // Como o jogo as abre, sem resolver links: a trava reconhece a mesma pasta por dispositivo e
+    // inode, e um nome de pasta fora do UTF-8 não sobreviveria à conversão em texto.
     const QString dados = PastaDadosJogador();
-    QStringList pastas;
-    for (const QString& p : {DadosNaPastaDoJogador() ? dados : PastaPrograma(),
-                             ListaNaPastaDoJogador() ? dados : QDir::currentPath()}) {
-        // A mesma pasta duas vezes travaria contra si mesma.
-        const QString c = Canonica(p);
-        if (!pastas.contains(c)) pastas << c;
-    }
-    return pastas;
+    return {DadosNaPastaDoJogador() ? dados : PastaPrograma(),
+            ListaNaPastaDoJogador() ? dados : QStringLiteral(".")};
 }
 
 bool MesmosRegistrosForaMarcas(const QByteArray& a, const QByteArray& b, qsizetype tamRegistro,

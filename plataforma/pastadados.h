@@ -42,8 +42,8 @@ bool DadosNaPastaDoJogador();
 QString CaminhoComMarcas(const ArquivoComMarcas& arquivo);
 // Caminho da lista de jogadores (relativo dado no estilo do jogo, ex.: ".\\DROVAlbum.dvs").
 QString CaminhoLista(const QString& relativo);
-// Pastas em que o jogo grava nesta execução, sem repetir (caminhos canônicos): as que a trava
-// cobre.
+// Pastas em que o jogo grava nesta execução, como o jogo as abre (pode repetir a mesma pasta):
+// as que a trava cobre.
 QStringList PastasGravadas();
 
 // Os dois arquivos valem como os mesmos quando têm o mesmo tamanho e só diferem nos bytes de

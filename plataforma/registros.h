@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstring>
 #include <functional>
 #include <span>
@@ -14,9 +15,40 @@ namespace plataforma {
 static_assert(std::endian::native == std::endian::little,
               "os registros são lidos direto da memória: só máquinas little-endian");
 
+// Por que um arquivo não se abriu ou não se gravou, nas palavras do jogador.
+enum class Causa {
+    Nenhuma,
+    Ausente,      // o arquivo (ou a pasta dele) não existe
+    NaoComum,     // pasta, canal (FIFO), dispositivo ou soquete no lugar do arquivo
+    SemPermissao, // o arquivo ou a pasta não deixam
+    SoLeitura,    // a pasta está num disco somente leitura
+    DiscoCheio,
+    Outra,
+};
+Causa CausaDoErro(int erro); // errno -> causa
+
+// Uma linha que explica a causa de uma abertura que falhou ("O arquivo não existe.").
+QString TextoCausaAbertura(Causa causa, int erro = 0);
+// A caixa de uma gravação que falhou: o que houve, o arquivo e o que fazer. `caminho` é o
+// que se mostra ao jogador.
+QString TextoFalhaGravacao(const QString& caminho, Causa causa, int erro = 0);
+
+// Resultado de uma regravação: converte-se em bool (true = gravou).
+struct Gravacao {
+    bool Ok = false;
+    Causa Motivo = Causa::Nenhuma;
+    int Erro = 0; // errno, quando houve
+    operator bool() const { return Ok; }
+};
+
+// O caminho é de um arquivo comum (não pasta, canal, dispositivo nem soquete)? Segue links.
+bool ArquivoComum(const QString& caminho);
+
 // Resultado de uma leitura de arquivo de registros.
 struct LeituraRegistros {
     bool Aberto = false;    // o arquivo pôde ser aberto
+    Causa Motivo = Causa::Nenhuma; // por que não abriu
+    int Erro = 0;
     qint64 Lidos = 0;       // registros inteiros entregues
     qint64 Existentes = 0;  // registros inteiros no arquivo (pode passar de Lidos)
     QByteArray Cauda;       // bytes depois do último registro inteiro (lidos só se todos foram)
@@ -30,10 +62,12 @@ LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
                                     bool exigeEscrita = false);
 
 // Regrava o arquivo inteiro de forma atômica (arquivo temporário na mesma pasta, depois
-// renomeação): uma falha nunca deixa o arquivo pela metade nem perde o conteúdo anterior.
-// `antesDeCada` roda antes de cada registro (para processar mensagens). `cauda` vai depois dos
-// registros, como veio (um registro incompleto do fim do arquivo). Devolve false se falhou.
-bool GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
+// renomeação, e a pasta sincronizada): uma falha nunca deixa o arquivo pela metade nem perde o
+// conteúdo anterior. O arquivo novo fica com o dono, o grupo e as permissões do antigo; um link
+// simbólico continua link, e quem muda é o arquivo para onde ele aponta. Só arquivo comum é
+// substituído. `antesDeCada` roda antes de cada registro (para processar mensagens). `cauda`
+// vai depois dos registros, como veio (um registro incompleto do fim do arquivo).
+Gravacao GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
                            qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {},
                            const QByteArray& cauda = {});
 
@@ -46,6 +80,13 @@ public:
     virtual bool FalharAoTrocar(const QString& caminho) = 0;
 };
 Costura<Disco>& CosturaDisco();
+
+// Nome do temporário de uma regravação: o nome do arquivo + ".gravando." + 6 caracteres.
+bool NomeDeTemporario(const QString& nomeDoArquivo, const QString& candidato);
+// Apaga os temporários que gravações interrompidas deixaram ao lado de cada arquivo (e ao lado
+// do arquivo para onde um link aponta). Só nomes que as gravações criam, só arquivos comuns.
+// Chamar só com a trava do jogo na mão. Devolve quantos apagou.
+int LimparTemporarios(const QStringList& arquivos);
 
 template <typename T>
 LeituraRegistros LerRegistros(const QString& caminho,
@@ -63,7 +104,7 @@ LeituraRegistros LerRegistros(const QString& caminho,
 }
 
 template <typename T>
-bool GravarRegistros(const QString& caminho, std::span<const T> registros,
+Gravacao GravarRegistros(const QString& caminho, std::span<const T> registros,
                      const std::function<void(qint64)>& antesDeCada = {}) {
     static_assert(std::is_trivially_copyable_v<T>);
     return GravarRegistrosBrutos(caminho, reinterpret_cast<const char*>(registros.data()),

@@ -7,7 +7,9 @@
 #include "match/uJogo.h"
 #include "match/uPlacar.h"
 #include "penalty/uAjudaGol.h"
+#include "plataforma/caminhos.h"
 #include "plataforma/dialogos.h"
+#include "plataforma/registros.h"
 #include "plataforma/fontes.h"
 #include "plataforma/formulario.h"
 #include "plataforma/pastadados.h"
@@ -79,16 +81,28 @@ void IniciarQuiqueta(QApplication& app) {
 
 int ExecutarQuiqueta(QApplication& app) {
     NomearAplicacao(app);
-    // Antes de ler ou criar qualquer arquivo: a segunda cópia avisa e sai sem tocar em nada.
+    // Antes de ler ou criar qualquer arquivo: sem pasta do programa conhecida ou sem a trava, o
+    // jogo avisa e sai sem tocar em nada.
+    if (plataforma::PastaPrograma().isEmpty()) {
+        if (TemTelaVisivel()) plataforma::UsarDialogosDaTela();
+        plataforma::MostrarErro(TextoPastaInutilizavel());
+        return 1;
+    }
     // A pasta de dados do jogador (instalação que ele não pode gravar) nasce antes, para
     // receber a trava; as cópias dos dados são feitas já com a trava.
     QString erroDados = plataforma::CriarPastaDados();
     TravaDoJogo trava;
-    if (erroDados.isEmpty() && !trava.Travar()) {
+    if (erroDados.isEmpty() && trava.Travar() != TravaDoJogo::Resultado::Travada) {
         if (TemTelaVisivel()) plataforma::UsarDialogosDaTela();
-        plataforma::MostrarMensagem(TextoJogoJaAberto(trava.Ocupada()));
+        if (trava.Mensagem().startsWith(QStringLiteral("O Quiqueta já está aberto")))
+            plataforma::MostrarMensagem(trava.Mensagem());
+        else
+            plataforma::MostrarErro(trava.Mensagem());
         return 1;
     }
+    // Com a trava na mão nenhuma outra cópia está gravando: o que sobrou de gravações
+    // interrompidas é lixo.
+    if (erroDados.isEmpty()) plataforma::LimparTemporarios(ArquivosRegravados());
     if (erroDados.isEmpty()) erroDados = plataforma::PrepararPastaDados();
     if (!erroDados.isEmpty()) {
         if (TemTelaVisivel()) plataforma::UsarDialogosDaTela();
@@ -99,4 +113,11 @@ int ExecutarQuiqueta(QApplication& app) {
     IniciarMenu(app);
     if (fPrin) new AposPrimeiraPintura(fPrin, CriarJanelasQueFaltam);
     return plataforma::ExecutarAplicacao();
+}
+
+QString TextoPastaInutilizavel() {
+    return QStringLiteral("Não foi possível achar a pasta do Quiqueta: o nome dela não pode ser "
+                          "usado neste sistema.\r"
+                          "O jogo não vai abrir, e nada foi gravado. Mova a pasta do jogo para "
+                          "uma pasta de nome simples e abra de novo.");
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Entrada do jogo: cria as oito janelas na ordem de sempre e roda o laço de mensagens.
+#include <QString>
+
 class QApplication;
 
 // Título, fontes e as oito janelas (o menu primeiro: é a janela principal).
@@ -12,3 +14,6 @@ void CriarJanelasQueFaltam();
 // depois abre o menu e roda o laço até ele fechar; as demais janelas são criadas logo depois
 // da primeira pintura do menu. Devolve o código de saída.
 int ExecutarQuiqueta(QApplication& app);
+// O aviso de quando a pasta do programa não pode ser achada pelo nome.
+
+QString TextoPastaInutilizavel();

@@ -1,31 +1,54 @@
 #pragma once
 // Um jogo de cada vez: duas cópias abertas nas mesmas pastas regravariam uma por cima da outra
-// as marcas do banco, as legendas sorteadas e os álbuns. Cada cópia trava, com um arquivo de
-// trava, as pastas em que grava: a do banco e das legendas (a do programa, ou a de dados do
-// jogador) e a da lista de jogadores (a de trabalho, ou a de dados).
+// as marcas do banco, as legendas sorteadas e os álbuns. Cada cópia trava as pastas dos
+// arquivos que grava (a do programa, ou a de dados do jogador, com o banco e as legendas; a de
+// trabalho, ou a de dados, com a lista) e só abre com todas as travas na mão.
 #include <QString>
-#include <memory>
+#include <QStringList>
 #include <vector>
 
-class QLockFile;
+// As pastas que a trava cobre: as dos arquivos que o jogo regrava. Um lugar só, para a lista
+// mudar junto com os arquivos.
+QStringList PastasDaTrava();
+// Os arquivos que o jogo regrava: ao lado deles ficam os temporários das gravações.
+QStringList ArquivosRegravados();
 
 class TravaDoJogo {
 public:
+    enum class Resultado {
+        Travada,   // todas as pastas travadas (as somente leitura ficam sem trava)
+        Ocupada,   // outra cópia viva segura uma delas
+        NaoComum,  // no lugar do arquivo de trava há uma pasta, link, canal...
+        Falhou,    // não deu para criar a trava (disco cheio, por exemplo)
+    };
+
     TravaDoJogo();
     ~TravaDoJogo(); // solta as travas
     TravaDoJogo(const TravaDoJogo&) = delete;
     TravaDoJogo& operator=(const TravaDoJogo&) = delete;
 
-    // Trava as duas pastas. Devolve false, sem nada travado, se outra cópia viva segura alguma
-    // delas. A trava de um jogo que morreu sem soltá-la é assumida. Pasta em que não se pode
-    // criar a trava (só-leitura) não impede o jogo: ali nada é regravado mesmo.
-    bool Travar();
-    // A trava que outra cópia segura (depois de um Travar que falhou).
-    QString Ocupada() const { return ocupada_; }
+    // Trava as pastas de PastasDaTrava(). Numa falha nada fica travado. A trava de um jogo que
+    // morreu (vazia, ilegível, de outro usuário, com lixo) é assumida; uma pasta somente
+    // leitura, onde nada é regravado, fica sem trava.
+    Resultado Travar(const QStringList& pastas = PastasDaTrava());
+    // O arquivo de trava do problema (depois de um Travar que falhou).
+    QString Ocupada() const { return problema_; }
+    // O que dizer ao jogador depois de um Travar que falhou.
+    QString Mensagem() const;
+    // Quantas travas estão na mão.
+    int Travadas() const { return int(travas_.size()); }
 
 private:
-    std::vector<std::unique_ptr<QLockFile>> travas_;
-    QString ocupada_;
+    struct Trava {
+        int Fd = -1;        // o arquivo de trava, com flock exclusivo
+        int Pasta = -1;     // a pasta, para apagar a trava no fim
+        QByteArray Nome;
+    };
+    void Soltar();
+    std::vector<Trava> travas_;
+    Resultado resultado_ = Resultado::Travada;
+    QString problema_;
+    int erro_ = 0;
 };
 
 // Nome do arquivo de trava em cada pasta.

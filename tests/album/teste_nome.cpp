@@ -342,7 +342,7 @@ TEST_F(Lista, ArquivoSoLeituraUmAvisoENadaSePerde) {
     Jogar();
     EXPECT_EQ(nomesNaPartida_, V{"Duda"});
     ASSERT_EQ(dialogos_->Erros().size(), 1u);
-    EXPECT_TRUE(dialogos_->Erros()[0].contains("protegido contra escrita"));
+    EXPECT_TRUE(dialogos_->Erros()[0].startsWith("Sem permissão para gravar\r"));
     EXPECT_EQ(Lido(), ArquivoDe(1));
     // Liberado o arquivo, o próximo fim da lista grava a Duda também.
     QFile::setPermissions(Arquivo(), QFile::ReadOwner | QFile::WriteOwner);

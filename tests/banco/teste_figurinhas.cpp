@@ -135,9 +135,11 @@ TEST_F(Figurinhas, FalhaAoGravarAvisaEParaAntesDaFigura) {
     QFile::setPermissions(ArqLegendas(), QFile::ReadOwner | QFile::ReadUser);
     plataforma::teste::RoteirizarSorteios({9});
     EXPECT_THROW(Sortear(true), plataforma::ErroES);
-    EXPECT_EQ(dialogos_->Erros(),
-              std::vector<QString>{plataforma::TextoErroAbrir(
-                  QStringLiteral("NomeArqLegenda"), QDir::toNativeSeparators(NomeArqLegenda))});
+    // Uma caixa só, que diz a causa; o erro que para o sorteio não mostra outra.
+    ASSERT_EQ(dialogos_->Erros().size(), 1u);
+    EXPECT_TRUE(dialogos_->Erros()[0].startsWith(QStringLiteral("Sem permissão para gravar\r") +
+                                                 QDir::toNativeSeparators(NomeArqLegenda)))
+        << dialogos_->Erros()[0].toStdString();
     EXPECT_EQ(figura_.Tag, 77);
     EXPECT_TRUE(figura_.Vazia());
     EXPECT_EQ(rotulo_.Caption(), QStringLiteral("antes"));

@@ -16,9 +16,10 @@ protected:
     QString Banco() const { return Programa(QStringLiteral("Quest1.Dat")); }
     void Gravar(const QByteArray& b) const { CriarNoPrograma(QStringLiteral("Quest1.Dat"), b); }
     QByteArray NoDisco() const { return apoio::LerArquivo(Banco()); }
-    QString ErroAbrir() const {
+    QString ErroAbrir(plataforma::Causa causa) const {
         return plataforma::TextoErroAbrir(QStringLiteral("NomeArqQuest"),
-                                          QDir::toNativeSeparators(Banco()));
+                                          QDir::toNativeSeparators(Banco()),
+                                          plataforma::TextoCausaAbertura(causa));
     }
 };
 
@@ -103,7 +104,7 @@ TEST_F(Questoes, ArquivoQueNaoAbreNaoEReescrito) {
     CarregaQuestoes();
     ASSERT_TRUE(QFile::remove(Banco()));
     CarregaQuestoes();
-    EXPECT_EQ(dialogos_->Erros(), std::vector<QString>{ErroAbrir()});
+    EXPECT_EQ(dialogos_->Erros(), std::vector<QString>{ErroAbrir(plataforma::Causa::Ausente)});
     EXPECT_EQ(QtdQuestoes, 0);
     EXPECT_EQ(TabQuestoes[1].Pergunta.Texto(), apoio::QuestaoSimples(1).Textos[0]);
     EXPECT_FALSE(QuestaoSorteavel(1));
@@ -119,7 +120,7 @@ TEST_F(Questoes, ArquivoSemPermissaoDeEscrita) {
     Gravar(b);
     QFile::setPermissions(Banco(), QFile::ReadOwner | QFile::ReadUser);
     CarregaQuestoes();
-    EXPECT_EQ(dialogos_->Erros(), std::vector<QString>{ErroAbrir()});
+    EXPECT_EQ(dialogos_->Erros(), std::vector<QString>{ErroAbrir(plataforma::Causa::SemPermissao)});
     EXPECT_EQ(QtdQuestoes, 0);
     GravaQuestoes();
     EXPECT_EQ(NoDisco(), b);
@@ -133,7 +134,11 @@ TEST_F(Questoes, FalhaAoRegravarAvisaENaoPerdeOArquivo) {
     MarcaQuestaoFeita(2);
     plataforma::teste::FalharGravacaoApos(2);
     GravaQuestoes();
-    EXPECT_EQ(dialogos_->Erros(), std::vector<QString>{ErroAbrir()});
+    ASSERT_EQ(dialogos_->Erros().size(), 1u);
+    EXPECT_TRUE(dialogos_->Erros()[0].startsWith(
+        QStringLiteral("O disco está cheio: não foi possível gravar\r") +
+        QDir::toNativeSeparators(Banco()) + u'\r'))
+        << dialogos_->Erros()[0].toStdString();
     EXPECT_EQ(NoDisco(), b);
 }
 

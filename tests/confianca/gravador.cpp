@@ -1,13 +1,16 @@
 // Filho do teste de morte no meio da gravação: carrega um arquivo do jogador e o regrava em
 // laço, cada vez com uma mudança, pelas mesmas funções que o jogo usa. Antes de cada gravação
 // anuncia na saída padrão o SHA-1 do conteúdo que vai gravar ("vai <hex>"), e depois "foi".
-// Uso: gravador banco|legendas|jogadores PASTA (a pasta é a do programa e a de trabalho)
+// Uso: gravador banco|legendas|jogadores PASTA [pausar] (a pasta é a do programa e a de
+// trabalho). Com "pausar", cada gravação para entre escrever o temporário e trocá-lo pelo
+// arquivo, anuncia "trocando" e espera ser morta.
 #include "album/jogadores.h"
 #include "album/legenda.h"
 #include "match/questoes.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
+#include "plataforma/registros.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -40,11 +43,23 @@ public:
     int Random(int) override { return Valor; }
 };
 
+// Para antes da troca: o temporário está escrito e sincronizado, o arquivo ainda é o antigo.
+class DiscoQuePara : public plataforma::Disco {
+public:
+    bool FalharAoGravar(const QString&, qint64) override { return false; }
+    bool FalharAoTrocar(const QString&) override {
+        Dizer("trocando");
+        for (;;) ::pause();
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) return 2;
+    if (argc != 3 && argc != 4) return 2;
+    if (argc == 4)
+        plataforma::CosturaDisco().Instalar(std::make_unique<DiscoQuePara>());
     const QByteArray tipo = argv[1];
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
     plataforma::DefinirPastaPrograma(QString::fromLocal8Bit(argv[2]));

@@ -25,7 +25,10 @@
 #include <QMap>
 #include <QTest>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using plataforma::TForm;
 
@@ -260,6 +263,39 @@ public:
         GravarLista(Lista(2));
     }
 
+    QString NoPrograma(const QString& relativo) const { return apoio::Ambiente::Programa(relativo); }
+    // Um canal (FIFO) no lugar do arquivo: quem o abrisse para ler esperaria para sempre.
+    void Canal(const QString& caminho) {
+        QFile::remove(caminho);
+        QDir().mkpath(QFileInfo(caminho).absolutePath());
+        ASSERT_EQ(::mkfifo(QFile::encodeName(caminho).constData(), 0644), 0);
+    }
+    static bool ContinuaCanal(const QString& caminho) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(caminho).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    }
+    // Pastas do programa e de trabalho com nomes em Latin-1 (bytes que não são UTF-8), como um
+    // zip do Windows descompacta: "Jogos do João" e "Álbuns" com um byte por letra acentuada.
+    void PastasComNomeQueNaoETexto() {
+        const QByteArray raiz = QFile::encodeName(pasta_.path()) + "/Jogos do Jo\xe3o";
+        ASSERT_EQ(::mkdir(raiz.constData(), 0755), 0);
+        const QByteArray programa = raiz + "/Quiqueta \xe9";
+        ASSERT_EQ(::rename(QFile::encodeName(pasta_.filePath("programa")).constData(),
+                           programa.constData()), 0);
+        const QByteArray trabalho = raiz + "/\xc1lbuns";
+        ASSERT_EQ(::mkdir(trabalho.constData(), 0755), 0);
+        ASSERT_EQ(::chdir(trabalho.constData()), 0);
+        plataforma::DefinirPastaProgramaNativa(programa);
+        ASSERT_FALSE(plataforma::PastaPrograma().isEmpty());
+        nativa_ = raiz;
+        apoio::GravarArquivo(QStringLiteral("DROVAlbum.dvs"), Lista(2)); // relativo: cwd
+    }
+    void TearDown() override {
+        apoio::AmbienteBanco::TearDown();
+        // A pasta temporária do Qt não apaga nomes que não são texto.
+        if (!nativa_.isEmpty()) std::filesystem::remove_all(std::string(nativa_.constData()));
+    }
+
     Retrato Fotografar() const {
         Retrato r;
         QDirIterator it(pasta_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -273,6 +309,7 @@ public:
 
     int partidas_ = 0;
     QString repetidas_;
+    QByteArray nativa_;
     Retrato antes_, depois_;
 };
 
@@ -436,7 +473,32 @@ const Caso kCasos[] = {
          }
      }},
     {"BancoEUmaPasta", [](Entradas& e) { e.PastaNoPrograma("Quest1.Dat"); }, PartidaComPergunta,
-     {"erro: Problemas para abrir o arquivo \rNomeArqQuest: ", "mensagem: Não há questões"},
+     {"erro: Problemas para abrir o arquivo \rNomeArqQuest: *\rIsto não é um arquivo comum",
+      "mensagem: Não há questões"},
+     true, SemPartida},
+    {"BancoEUmCanal", [](Entradas& e) { e.Canal(e.NoPrograma("Quest1.Dat")); },
+     PartidaComPergunta,
+     {"erro: Problemas para abrir o arquivo \rNomeArqQuest: *Quest1.Dat\rIsto não é um arquivo comum",
+      "mensagem: Não há questões"},
+     true,
+     [](Entradas& e) {
+         SemPartida(e);
+         EXPECT_TRUE(Entradas::ContinuaCanal(e.NoPrograma("Quest1.Dat")));
+     }},
+    {"BancoAusente", [](Entradas& e) { e.Remover("Quest1.Dat"); }, PartidaComPergunta,
+     {"erro: Problemas para abrir o arquivo \rNomeArqQuest: *Quest1.Dat\rO arquivo não existe.",
+      "mensagem: Não há questões"},
+     true, SemPartida},
+    // Poucas questões, todas boas: o banco é pequeno, nada está danificado.
+    {"BancoDeTresQuestoesBoas", [](Entradas& e) { e.GravarBanco(apoio::BancoDe(3)); },
+     PartidaComPergunta,
+     {"mensagem: Não há questões para jogar: o banco de questões (Quest1.Dat) tem só 3 "
+      "questões, e uma partida precisa de 4."},
+     true, SemPartida},
+    {"BancoDeUmaQuestaoBoa", [](Entradas& e) { e.GravarBanco(apoio::BancoDe(1)); },
+     PartidaComPergunta,
+     {"mensagem: Não há questões para jogar: o banco de questões (Quest1.Dat) tem só 1 "
+      "questão, e uma partida precisa de 4."},
      true, SemPartida},
 
     // ---- legendas
@@ -458,10 +520,25 @@ const Caso kCasos[] = {
              [] { EXPECT_EQ(fJogo->lbLegenda->Caption().size(), kCapLegenda); });
      },
      {}, true, UmaPartida},
+    // Legendas que não se leram não são regravadas (a tabela zerada apagaria as legendas): a
+    // caixa da carga, com a causa, e nenhuma outra.
     {"LegendasEUmaPasta", [](Entradas& e) { e.PastaNoPrograma("PastaImg/LegendasImg.Dat"); },
-     PartidaComPergunta,
-     {kAbrirLegendas, kAbrirLegendas, "erro: Erro de entrada e saída ao gravar o arquivo de legendas"},
-     true, UmaPartida},
+     PartidaComPergunta, {kAbrirLegendas + "*LegendasImg.Dat\r*não é um arquivo comum"}, true,
+     UmaPartida},
+    {"LegendasSaoUmCanal",
+     [](Entradas& e) { e.Canal(e.NoPrograma("PastaImg/LegendasImg.Dat")); },
+     PartidaComPergunta, {kAbrirLegendas + "*não é um arquivo comum"}, true,
+     [](Entradas& e) {
+         UmaPartida(e);
+         EXPECT_TRUE(Entradas::ContinuaCanal(e.NoPrograma("PastaImg/LegendasImg.Dat")));
+     }},
+    {"LegendasAusentesNaoSaoCriadas",
+     [](Entradas& e) { e.Remover("PastaImg/LegendasImg.Dat"); }, PartidaComPergunta,
+     {kAbrirLegendas + "*O arquivo não existe."}, true,
+     [](Entradas& e) {
+         UmaPartida(e);
+         EXPECT_FALSE(QFileInfo::exists(e.NoPrograma("PastaImg/LegendasImg.Dat")));
+     }},
 
     // ---- lista de jogadores
     {"ListaTruncadaNoMeioDeUmJogador",
@@ -504,6 +581,14 @@ const Caso kCasos[] = {
          EXPECT_EQ(Jogadores[1].Nome.Texto().size(), 30);
          EXPECT_EQ(Jogadores[1].eMail.Texto().size(), 50);
      }},
+    {"ListaEUmCanal", [](Entradas& e) { e.Canal(e.ArquivoLista()); },
+     [](Entradas& e) { e.NaLista(Entradas::Cadastrar); },
+     {"erro: Não foi possível ler a lista de jogadores*DROVAlbum.dvs*não é um arquivo comum"},
+     false,
+     [](Entradas& e) {
+         SemPartida(e);
+         EXPECT_TRUE(Entradas::ContinuaCanal(e.ArquivoLista()));
+     }},
     {"ListaEUmaPasta", [](Entradas& e) { ASSERT_TRUE(QDir().mkpath(e.ArquivoLista())); },
      [](Entradas& e) { e.NaLista(Entradas::Cadastrar); },
      {"erro: Não foi possível ler a lista de jogadores*DROVAlbum.dvs*não foi alterado"}, false,
@@ -511,6 +596,25 @@ const Caso kCasos[] = {
          SemPartida(e); // a lista nem abre: cadastrar ali apagaria quem está no arquivo
          EXPECT_FALSE(fNome->isVisible());
      }},
+
+    // ---- disco cheio: uma caixa por arquivo em cada exibição, dizendo o que houve
+    {"DiscoCheioNumaPartida", [](Entradas& e) { e.GravarLista(Lista(1)); },
+     [](Entradas& e) {
+         plataforma::teste::FalharGravacaoApos(0);
+         e.NaLista(Entradas::JogarComOPrimeiro);
+     },
+     {"erro: O disco está cheio: não foi possível gravar\r*LegendasImg.Dat\r*não foi marcada",
+      "erro: O disco está cheio: não foi possível gravar\r*Quest1.Dat",
+      "erro: O disco está cheio: não foi possível gravar\r*DROVAlbum.dvs"},
+     true, UmaPartida},
+    {"DiscoCheioNoPacotinho", [](Entradas& e) { e.GravarLista(Lista(1)); },
+     [](Entradas& e) {
+         plataforma::teste::FalharGravacaoApos(0);
+         e.Pacotinho(3, {5, 6, 7});
+     },
+     {"erro: O disco está cheio: não foi possível gravar\r*LegendasImg.Dat",
+      "erro: O disco está cheio: não foi possível gravar\r*DROVAlbum.dvs"},
+     true, {}},
 
     // ---- figuras
     {"FigurinhasAusentesNaPartida", [](Entradas& e) { e.Figurinhas({}, true); },
@@ -577,6 +681,18 @@ const Caso kCasos[] = {
      [](Entradas& e) { e.Sons(); }, {}, false, {}},
 
     // ---- caminhos
+    // Nomes de pasta em Latin-1: o jogo acha os dados e grava a lista nova, sem caixa nenhuma.
+    {"PastasComNomeQueNaoETexto", [](Entradas& e) { e.PastasComNomeQueNaoETexto(); },
+     [](Entradas& e) { e.NaLista(Entradas::Cadastrar); }, {}, true,
+     [](Entradas& e) {
+         UmaPartida(e);
+         EXPECT_EQ(QtdQuestoes, 10);
+         EXPECT_EQ(TabLegendas[0].Legenda.Texto(), QStringLiteral("Figurinha nº 1"));
+         const QByteArray lista = apoio::LerArquivo(QStringLiteral("DROVAlbum.dvs"));
+         ASSERT_EQ(lista.size(), 3 * qsizetype(sizeof(TJogador)));
+         EXPECT_EQ(reinterpret_cast<const TJogador*>(lista.constData())[2].Nome.Texto(),
+                   QStringLiteral("Cinquenta e Um"));
+     }},
     {"AcentosEEspacosNosCaminhos", [](Entradas& e) { e.CaminhosComAcentos(); },
      [](Entradas& e) { e.NaLista(Entradas::JogarComOPrimeiro); }, {}, true,
      [](Entradas& e) {

@@ -5,12 +5,18 @@
 #include "album/legenda.h"
 #include "apoio/apoio_banco.h"
 #include "match/questoes.h"
+#include "plataforma/caminhos.h"
+#include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +29,10 @@ enum class Falha {
     CheioNoUltimo,
     ArquivoSoLeitura,
     PastaSoLeitura,
-    TrocaRecusada
+    TrocaRecusada,
+    // De verdade: um tmpfs pequeno cheio, e o mesmo remontado somente leitura.
+    DiscoCheioDeVerdade,
+    MontagemSoLeitura
 };
 
 const char* Nome(Arquivo a) {
@@ -51,22 +60,107 @@ const char* Nome(Falha f) {
         return "PastaSoLeitura";
     case Falha::TrocaRecusada:
         return "TrocaRecusada";
+    case Falha::DiscoCheioDeVerdade:
+        return "DiscoCheioDeVerdade";
+    case Falha::MontagemSoLeitura:
+        return "MontagemSoLeitura";
     }
     return "";
+}
+
+// O começo da caixa que o jogador vê para cada falha.
+QString Aviso(Falha f) {
+    switch (f) {
+    case Falha::CheioNoPrimeiro:
+    case Falha::CheioNoMeio:
+    case Falha::CheioNoUltimo:
+    case Falha::DiscoCheioDeVerdade:
+        return QStringLiteral("O disco está cheio: não foi possível gravar\r");
+    case Falha::ArquivoSoLeitura:
+    case Falha::PastaSoLeitura:
+        return QStringLiteral("Sem permissão para gravar\r");
+    case Falha::MontagemSoLeitura:
+        return QStringLiteral("A pasta é somente leitura: não foi possível gravar\r");
+    case Falha::TrocaRecusada:
+        return QStringLiteral("Não foi possível gravar\r");
+    }
+    return {};
 }
 
 template <class T> QByteArray Bytes(const T* primeiro, qsizetype n) {
     return QByteArray(reinterpret_cast<const char*>(primeiro), n * qsizetype(sizeof(T)));
 }
 
-class FalhaNaGravacao : public apoio::AmbienteBanco,
-                        public ::testing::WithParamInterface<std::tuple<Arquivo, Falha>> {
+// Um arquivo do jogador com conteúdo antigo no disco, carregado, e uma mudança na memória para
+// gravar.
+class GravacaoDeArquivo : public apoio::AmbienteBanco {
 protected:
     void TearDown() override {
         if (!pastaTravada_.isEmpty())
             QFile::setPermissions(pastaTravada_,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!discos_.isEmpty()) {
+            QDir::setCurrent(pasta_.path());
+            for (const QString& d : discos_)
+                ::umount2(QFile::encodeName(d).constData(), MNT_DETACH);
+        }
         apoio::AmbienteBanco::TearDown();
+    }
+
+    // As pastas do programa e de trabalho em tmpfs pequenos de verdade. false: o sistema
+    // recusou a montagem (sem ser root, num contêiner), e o teste diz isso.
+    bool MontarDisco() {
+        for (const QString& d : {pasta_.filePath(QStringLiteral("programa")),
+                                 pasta_.filePath(QStringLiteral("trabalho"))}) {
+            if (::mount("tmpfs", QFile::encodeName(d).constData(), "tmpfs", 0, "size=512k") != 0) {
+                std::printf("[ AVISO    ] mount de um tmpfs recusado (%s): disco cheio pela "
+                            "costura\n", std::strerror(errno));
+                return false;
+            }
+            discos_ << d;
+        }
+        QDir::setCurrent(pasta_.filePath(QStringLiteral("trabalho"))); // a pasta montada
+        return true;
+    }
+    // Enche os tmpfs até o último byte.
+    void EncherDisco() {
+        for (const QString& d : discos_) {
+            const QByteArray enche = QFile::encodeName(d + QStringLiteral("/enche"));
+            const int fd = ::open(enche.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ASSERT_GE(fd, 0);
+            const QByteArray bloco(4096, 'x');
+            while (::write(fd, bloco.constData(), bloco.size()) > 0) {
+            }
+            ASSERT_EQ(errno, ENOSPC);
+            char um = 'x';
+            while (::write(fd, &um, 1) > 0) {
+            }
+            ::close(fd);
+        }
+    }
+    void EsvaziarDisco() {
+        for (const QString& d : discos_)
+            QFile::remove(d + QStringLiteral("/enche"));
+    }
+    bool Remontar(unsigned long somenteLeitura) {
+        for (const QString& d : discos_)
+            if (::mount(nullptr, QFile::encodeName(d).constData(), nullptr,
+                        MS_REMOUNT | somenteLeitura, "size=512k") != 0)
+                return false;
+        return true;
+    }
+
+    // Onde cada arquivo fica.
+    QString CaminhoDe(Arquivo a) const {
+        switch (a) {
+        case Arquivo::Banco:
+            return Programa(QStringLiteral("Quest1.Dat"));
+        case Arquivo::Legendas:
+            return Programa(QStringLiteral("PastaImg/LegendasImg.Dat"));
+        case Arquivo::Jogadores:
+            return QDir::current().filePath(QStringLiteral("DROVAlbum.dvs"));
+        }
+        return {};
     }
 
     // Arquivo com conteúdo antigo no disco, carregado, e uma mudança na memória.
@@ -175,6 +269,23 @@ protected:
         }
     }
 
+    QString caminho_, pastaTravada_;
+    QStringList discos_;
+    qint64 registros_ = 0;
+    QByteArray antigo_;
+};
+
+class FalhaNaGravacao : public GravacaoDeArquivo,
+                        public ::testing::WithParamInterface<std::tuple<Arquivo, Falha>> {
+protected:
+    // Antes de preparar: as falhas de verdade precisam das pastas no tmpfs.
+    void Montar(Falha f) {
+        if (f != Falha::DiscoCheioDeVerdade && f != Falha::MontagemSoLeitura) return;
+        if (MontarDisco()) return;
+        if (f == Falha::MontagemSoLeitura) GTEST_SKIP() << "sem mount não há montagem somente leitura";
+        costura_ = true;
+    }
+
     void Aplicar(Falha f) {
         using plataforma::teste::FalharGravacaoApos;
         switch (f) {
@@ -201,28 +312,41 @@ protected:
             plataforma::CosturaDisco().Instalar(std::move(d));
             break;
         }
+        case Falha::DiscoCheioDeVerdade:
+            if (costura_)
+                FalharGravacaoApos(0);
+            else
+                ASSERT_NO_FATAL_FAILURE(EncherDisco());
+            break;
+        case Falha::MontagemSoLeitura:
+            ASSERT_TRUE(Remontar(MS_RDONLY)) << std::strerror(errno);
+            break;
         }
     }
 
     void Curar() {
         plataforma::teste::FalharGravacaoApos(-1);
+        if (!discos_.isEmpty()) {
+            EsvaziarDisco();
+            Remontar(0);
+        }
         QFile::setPermissions(caminho_, QFile::ReadOwner | QFile::WriteOwner);
         if (!pastaTravada_.isEmpty())
             QFile::setPermissions(pastaTravada_,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
-    QString caminho_, pastaTravada_;
-    qint64 registros_ = 0;
-    QByteArray antigo_;
+    bool costura_ = false;
 };
 
 TEST_P(FalhaNaGravacao, ArquivoAntigoInteiroOuNovoInteiroEUmAviso) {
     const auto [arquivo, falha] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Montar(falha));
+    if (IsSkipped()) return;
     ASSERT_NO_FATAL_FAILURE(Preparar(arquivo));
+    ASSERT_NO_FATAL_FAILURE(Aplicar(falha));
     const QStringList pastaAntes =
         QDir(QFileInfo(caminho_).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden);
-    ASSERT_NO_FATAL_FAILURE(Aplicar(falha));
 
     Gravar(arquivo, 5);
     const QByteArray depois = apoio::LerArquivo(caminho_);
@@ -237,14 +361,12 @@ TEST_P(FalhaNaGravacao, ArquivoAntigoInteiroOuNovoInteiroEUmAviso) {
         EXPECT_TRUE(dialogos_->Caixas.empty());
     } else {
         EXPECT_TRUE(depois == antigo_) << "o arquivo não é mais o antigo inteiro";
-        ASSERT_FALSE(dialogos_->Caixas.empty()) << "falha sem aviso ao jogador";
-        bool nomeado = false;
-        for (const auto& c : dialogos_->Caixas) {
-            EXPECT_EQ(c.Tipo, QStringLiteral("erro"));
-            nomeado |= c.Texto.contains(QFileInfo(caminho_).fileName());
-        }
-        EXPECT_TRUE(nomeado) << "o aviso não diz qual arquivo: "
-                             << dialogos_->Caixas.front().Texto.toStdString();
+        // Uma caixa só, que diz o que houve e qual arquivo.
+        ASSERT_EQ(dialogos_->Caixas.size(), 1u) << "falha sem aviso, ou avisada mais de uma vez";
+        const auto& c = dialogos_->Caixas.front();
+        EXPECT_EQ(c.Tipo, QStringLiteral("erro"));
+        EXPECT_TRUE(c.Texto.startsWith(Aviso(falha))) << c.Texto.toStdString();
+        EXPECT_TRUE(c.Texto.contains(QFileInfo(caminho_).fileName())) << c.Texto.toStdString();
     }
     // Nenhum temporário esquecido ao lado do arquivo.
     EXPECT_EQ(QDir(QFileInfo(caminho_).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden),
@@ -264,9 +386,113 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Arquivo::Banco, Arquivo::Legendas, Arquivo::Jogadores),
                        ::testing::Values(Falha::CheioNoPrimeiro, Falha::CheioNoMeio,
                                          Falha::CheioNoUltimo, Falha::ArquivoSoLeitura,
-                                         Falha::PastaSoLeitura, Falha::TrocaRecusada)),
+                                         Falha::PastaSoLeitura, Falha::TrocaRecusada,
+                                         Falha::DiscoCheioDeVerdade, Falha::MontagemSoLeitura)),
     [](const auto& info) {
         return std::string(Nome(std::get<0>(info.param))) + "_" + Nome(std::get<1>(info.param));
     });
+
+} // namespace
+
+namespace {
+
+constexpr uid_t kJogador = 65534; // nobody: um segundo usuário de verdade
+
+// Roda `comando` como o jogador (outro uid, sem grupos extras); devolve o código de saída.
+int ComoJogador(const QStringList& comando) {
+    QProcess p;
+    p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
+                                                   QStringLiteral("--regid=65534"),
+                                                   QStringLiteral("--clear-groups")} +
+                                           comando);
+    if (!p.waitForFinished(30000)) return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// O jogo rodado uma vez como root na pasta do jogador não toma os arquivos dele: dono, grupo e
+// permissões ficam, e o jogador continua podendo gravá-los. Um link simbólico continua link, e
+// quem muda é o arquivo para onde ele aponta.
+class DonoDoArquivo : public GravacaoDeArquivo,
+                      public ::testing::WithParamInterface<std::tuple<Arquivo, bool>> {};
+
+TEST_P(DonoDoArquivo, RegravarComoRootNaoTomaOArquivoDoJogador) {
+    if (::geteuid() != 0) GTEST_SKIP() << "só root troca o dono de um arquivo";
+    const auto [arquivo, comLink] = GetParam();
+    ASSERT_TRUE(QFile::setPermissions(pasta_.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    const QString caminho = CaminhoDe(arquivo);
+    QString real = caminho;
+    if (comLink) {
+        real = pasta_.filePath(QStringLiteral("outra pasta/") + QFileInfo(caminho).fileName());
+        QDir().mkpath(QFileInfo(real).absolutePath());
+        QDir().mkpath(QFileInfo(caminho).absolutePath());
+        ASSERT_TRUE(QFile::link(real, caminho));
+    }
+    apoio::GravarArquivo(real, {});
+    ASSERT_NO_FATAL_FAILURE(Preparar(arquivo));
+    const QByteArray r = QFile::encodeName(real);
+    ASSERT_EQ(::chown(r.constData(), kJogador, kJogador), 0);
+    ASSERT_EQ(::chmod(r.constData(), 0640), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(QFileInfo(real).absolutePath()).constData(), kJogador,
+                      kJogador), 0);
+
+    Gravar(arquivo, 5);
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+    EXPECT_TRUE(apoio::LerArquivo(real) == Memoria(arquivo));
+    struct stat st;
+    ASSERT_EQ(::stat(r.constData(), &st), 0);
+    EXPECT_EQ(st.st_uid, kJogador);
+    EXPECT_EQ(st.st_gid, kJogador);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(QFileInfo(caminho).isSymLink(), comLink);
+    if (comLink) {
+    EXPECT_EQ(QFileInfo(caminho).symLinkTarget(), real);
+    }
+    EXPECT_EQ(ComoJogador({QStringLiteral("test"), QStringLiteral("-w"), real}), 0)
+        << "o jogador não consegue mais gravar o próprio arquivo";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TodoArquivo, DonoDoArquivo,
+    ::testing::Combine(::testing::Values(Arquivo::Banco, Arquivo::Legendas, Arquivo::Jogadores),
+                       ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(Nome(std::get<0>(info.param))) +
+               (std::get<1>(info.param) ? "_PorLink" : "");
+    });
+
+// A primeira lista gravada como root na pasta do jogador nasce dele.
+class ArquivoNovo : public GravacaoDeArquivo {};
+
+TEST_F(ArquivoNovo, CriadoComoRootFicaComODonoDaPasta) {
+    if (::geteuid() != 0) GTEST_SKIP() << "só root troca o dono de um arquivo";
+    ASSERT_EQ(::chown(QFile::encodeName(QDir::currentPath()).constData(), kJogador, kJogador), 0);
+    CarregarJogadores();
+    struct stat st;
+    ASSERT_EQ(::stat("DROVAlbum.dvs", &st), 0);
+    EXPECT_EQ(st.st_uid, kJogador);
+    EXPECT_EQ(st.st_gid, kJogador);
+}
+
+} // namespace
+
+namespace {
+
+// A mesma falha repetida na mesma exibição de janela mostra uma caixa só; na exibição
+// seguinte, avisa de novo (o jogador pode ter liberado espaço e o disco encheu outra vez).
+class UmaCaixaPorFalha : public GravacaoDeArquivo {};
+
+TEST_F(UmaCaixaPorFalha, MesmaFalhaNaMesmaExibicao) {
+    ASSERT_NO_FATAL_FAILURE(Preparar(Arquivo::Jogadores));
+    plataforma::teste::FalharGravacaoApos(0);
+    EXPECT_FALSE(GravarJogadores());
+    EXPECT_FALSE(GravarJogadores()); // o álbum e depois a lista, na mesma exibição
+    EXPECT_EQ(dialogos_->Caixas.size(), 1u);
+    plataforma::NovaExibicao();
+    EXPECT_FALSE(GravarJogadores());
+    EXPECT_EQ(dialogos_->Caixas.size(), 2u);
+    EXPECT_TRUE(apoio::LerArquivo(caminho_) == antigo_);
+}
 
 } // namespace

@@ -110,6 +110,73 @@ TEST_P(MorteNoMeioDaGravacao, ArquivoSempreInteiro) {
     EXPECT_GT(noMeio, 0) << "nenhuma morte caiu no meio de uma gravação";
 }
 
+// Morte entre escrever o temporário e trocá-lo pelo arquivo, três vezes: três temporários
+// inteiros ficam ao lado do arquivo. O próximo jogo aberto na pasta, com a trava na mão, os
+// apaga; o arquivo continua o antigo.
+TEST_P(MorteNoMeioDaGravacao, AntesDaTrocaOProximoInicioLimpaOsTemporarios) {
+    const QByteArray tipo = GetParam().Tipo;
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString arquivo = pasta.filePath(QString::fromLatin1(GetParam().Arquivo));
+    apoio::GravarArquivo(arquivo, Inicial(tipo));
+    const QByteArray antes = apoio::LerArquivo(arquivo);
+    const QDir dir(QFileInfo(arquivo).absolutePath());
+    const auto sobras = [&] {
+        QStringList r;
+        for (const QString& n : dir.entryList(QDir::Files | QDir::Hidden))
+            if (n != QFileInfo(arquivo).fileName() && n != QStringLiteral(".Quiqueta.trava") &&
+                n != QStringLiteral("Quiqueta"))
+                r << n;
+        return r;
+    };
+    // Um arquivo de outra pessoa com nome parecido fica.
+    apoio::GravarArquivo(arquivo + QStringLiteral(".backup"), "meu");
+
+    for (int morte = 0; morte < 3; ++morte) {
+        QProcess filho;
+        filho.start(QStringLiteral(QUIQUETA_GRAVADOR),
+                    {QString::fromLatin1(tipo), pasta.path(), QStringLiteral("pausar")});
+        ASSERT_TRUE(filho.waitForStarted(10000));
+        QByteArray saida;
+        while (!saida.contains("trocando\n")) {
+            ASSERT_TRUE(filho.waitForReadyRead(10000)) << filho.readAllStandardError().toStdString();
+            saida += filho.readAllStandardOutput();
+        }
+        filho.kill();
+        ASSERT_TRUE(filho.waitForFinished(10000));
+    }
+    ASSERT_EQ(sobras().size(), 4) << sobras().join(' ').toStdString();
+    EXPECT_TRUE(apoio::LerArquivo(arquivo) == antes);
+
+    // O próximo início: o jogo de verdade, com esta pasta como a do programa e a de trabalho.
+    const QString jogo = pasta.filePath(QStringLiteral("Quiqueta"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUIQUETA_EXECUTAVEL), jogo));
+    QProcess proximo;
+    proximo.setProgram(jogo);
+    proximo.setWorkingDirectory(pasta.path());
+    QProcessEnvironment amb = QProcessEnvironment::systemEnvironment();
+    amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    amb.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    proximo.setProcessEnvironment(amb);
+    proximo.start();
+    ASSERT_TRUE(proximo.waitForStarted(10000));
+    const QString trava = pasta.filePath(QStringLiteral(".Quiqueta.trava"));
+    bool travou = false;
+    for (int i = 0; i < 600 && !travou; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        travou = apoio::LerArquivo(trava).startsWith(QByteArray::number(proximo.processId()) + '\n');
+        ASSERT_EQ(proximo.state(), QProcess::Running) << proximo.readAllStandardError().toStdString();
+    }
+    ASSERT_TRUE(travou);
+    // A limpeza vem logo depois da trava, antes do menu.
+    for (int i = 0; i < 100 && sobras().size() > 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    proximo.kill();
+    proximo.waitForFinished(10000);
+    EXPECT_EQ(sobras(), QStringList{QFileInfo(arquivo).fileName() + QStringLiteral(".backup")});
+    EXPECT_TRUE(apoio::LerArquivo(arquivo) == antes);
+}
+
 INSTANTIATE_TEST_SUITE_P(CadaArquivo, MorteNoMeioDaGravacao,
                          ::testing::Values(Caso{"banco", "Quest1.Dat"},
                                            Caso{"legendas", "PastaImg/LegendasImg.Dat"},

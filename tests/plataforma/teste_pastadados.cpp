@@ -64,13 +64,23 @@ QByteArray Legendas(int n) {
     return b;
 }
 
+// As pastas como a trava as vê: a pasta de verdade, uma vez só.
+QStringList Canonicas(const QStringList& pastas) {
+    QStringList r;
+    for (const QString& p : pastas) {
+        const QString c = QFileInfo(p).canonicalFilePath();
+        if (!r.contains(c)) r << c;
+    }
+    return r;
+}
+
 TEST_F(PastaDados, ProgramaGravavelFicaComoSempre) {
     EXPECT_FALSE(plataforma::DadosNaPastaDoJogador());
     EXPECT_EQ(plataforma::CaminhoComMarcas(plataforma::kBancoComMarcas),
               plataforma::CaminhoPrograma(QStringLiteral("Quest1.Dat")));
     EXPECT_EQ(plataforma::CaminhoLista(QStringLiteral(".\\DROVAlbum.dvs")),
               plataforma::CaminhoTrabalho(QStringLiteral(".\\DROVAlbum.dvs")));
-    EXPECT_EQ(plataforma::PastasGravadas(),
+    EXPECT_EQ(Canonicas(plataforma::PastasGravadas()),
               QStringList({ProgramaSemBarra(), QDir::current().canonicalPath()}));
     // Nada é criado na casa do jogador.
     EXPECT_TRUE(plataforma::PrepararPastaDados().isEmpty());
@@ -101,7 +111,7 @@ TEST_F(PastaDados, CadaPastaTrancadaLevaSeusArquivosParaOsDados) {
         esperadas << (c.bancoNosDados ? dados : ProgramaSemBarra());
         const QString trabalho = c.listaNosDados ? dados : QDir::current().canonicalPath();
         if (!esperadas.contains(trabalho)) esperadas << trabalho;
-        EXPECT_EQ(plataforma::PastasGravadas(), esperadas);
+        EXPECT_EQ(Canonicas(plataforma::PastasGravadas()), esperadas);
     }
 }
 

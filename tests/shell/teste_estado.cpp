@@ -77,7 +77,8 @@ TEST_F(Estado, LegendaAusenteMostraACaixaETabelaFicaZerada) {
     CarregaLegendas();
     ASSERT_EQ(dialogos_->Erros().size(), 1u);
     EXPECT_EQ(dialogos_->Erros()[0], "Problemas para abrir o arquivo \rNomeArqLegenda: " +
-                                         QDir::toNativeSeparators(Programa("PastaImg/LegendasImg.Dat")));
+                                         QDir::toNativeSeparators(Programa("PastaImg/LegendasImg.Dat")) +
+                                         "\rO arquivo não existe.");
     EXPECT_EQ(TabLegendas[0].Sorteada, 0);
 }
 
