@@ -29,8 +29,30 @@ QString ComBarra(QString p) {
     return p;
 }
 
+// A escolha das pastas vale para a execução inteira: feita uma vez (no arranque, ou no primeiro
+// uso) e refeita só quando a pasta do programa, a de trabalho ou o serviço mudam (testes). Uma
+// pasta que deixa de aceitar gravações no meio do jogo não leva os arquivos para outro lugar: a
+// gravação falha ali e o jogador é avisado.
+struct Escolha {
+    QString Programa, Trabalho;
+    const Permissoes* Quem = nullptr;
+    bool Dados = false, Lista = false;
+};
+
+const Escolha& Escolher(bool deNovo = false) {
+    static Escolha e;
+    const QString programa = PastaPrograma(), trabalho = QDir::currentPath();
+    Permissoes* quem = &*CosturaPermissoes();
+    if (deNovo || quem != e.Quem || programa != e.Programa || trabalho != e.Trabalho) {
+        // "." e não o caminho em texto: o nome da pasta de trabalho pode não ser UTF-8.
+        e = Escolha{programa, trabalho, quem, !quem->PodeGravar(programa),
+                    !quem->PodeGravar(QStringLiteral("."))};
+    }
+    return e;
+}
+
 bool ListaNaPastaDoJogador() {
-    return !CosturaPermissoes()->PodeGravar(QDir::currentPath());
+    return Escolher().Lista;
 }
 
 bool UsaPastaDoJogador() {
@@ -63,7 +85,7 @@ QString PastaDadosJogador() {
 }
 
 bool DadosNaPastaDoJogador() {
-    return !CosturaPermissoes()->PodeGravar(PastaPrograma());
+    return Escolher().Dados;
 }
 
 QString CaminhoComMarcas(const ArquivoComMarcas& arquivo) {
@@ -130,10 +152,12 @@ ResultadoPreparo PrepararCopia(const QString& origem, const QString& copia, qsiz
 }
 
 QString CriarPastaDados() {
+    Escolher(true); // o arranque escolhe as pastas da execução
     return UsaPastaDoJogador() ? CriarPasta(PastaDadosJogador()) : QString();
 }
 
 QString PrepararPastaDados() {
+    Escolher(true);
     if (!UsaPastaDoJogador()) return {};
     if (QString erro = CriarPasta(PastaDadosJogador()); !erro.isEmpty()) return erro;
     if (!DadosNaPastaDoJogador()) return {};
