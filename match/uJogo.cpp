@@ -601,7 +601,7 @@ void TfJogo::imSairClick() {
         move(x() + dx * d, y() + dy);
         if (x() >= esquerda + 50 || x() <= esquerda - 50) d = -d;
         Repintar();
-        Esperar(20);
+        EsperarRepintando(20);
     }
     Close();
     move(x(), topo);

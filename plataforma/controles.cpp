@@ -2,6 +2,7 @@
 
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
+#include "plataforma/espera.h"
 #include "plataforma/fontes.h"
 #include "plataforma/formulario.h"
 #include "plataforma/imagens.h"
@@ -483,7 +484,10 @@ void TShape::mouseReleaseEvent(QMouseEvent* e) {
 
 TTimer::TTimer(QObject* dono) : QObject(dono), timer_(new QTimer(this)) {
     timer_->setTimerType(Qt::PreciseTimer);
-    connect(timer_, &QTimer::timeout, this, [this] { Disparar(); });
+    // O tique que cai numa espera que repinta é descartado: nada do jogo roda no meio dela.
+    connect(timer_, &QTimer::timeout, this, [this] {
+        if (!TemporizadoresSuspensos()) Disparar();
+    });
     Reprogramar();
 }
 
