@@ -120,6 +120,8 @@ void CaberNaLargura(TLabel* lb, int largura) {
     f.setPixelSize(px);
     lb->setFont(f);
     lb->AjustarAoTexto();
+    // No piso e ainda largo: o rótulo para no limite e o texto termina em reticências.
+    if (lb->width() > largura) lb->resize(largura, lb->height());
 }
 
 void HabilitarPaineis(bool sim) {

@@ -5,6 +5,7 @@
 #include "apoio/apoio.h"
 #include "match/uJogo.h"
 #include "plataforma/controles.h"
+#include "shell/estado.h"
 #include "shell/programa.h"
 
 #include <QAbstractButton>
