@@ -300,6 +300,7 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
 
     lbJogador = NovoRotulo(Panel1, {244, 588, 100, 32}, cor::Amarelo, Fonte(automatic, 27));
     lbJogador->AutoSize = true;
+    lbJogador->Reticencias = true; // nome comprido no piso da fonte
     lbJogador->SetCaption(QStringLiteral("Jogador: "));
 
     // As duas frases do bônus quebram em duas linhas até o sair, no tamanho de projeto, em vez

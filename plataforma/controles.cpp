@@ -315,10 +315,8 @@ void TLabel::paintEvent(QPaintEvent*) {
     if (!Transparent) p.fillRect(rect(), Color);
     p.setPen(CorFonte);
     p.setFont(font());
-    // Uma linha que não cabe nem na menor fonte termina em reticências, em vez de cortar
-    // uma letra ao meio.
     QString texto = caption_;
-    if (!WordWrap && !texto.contains(QLatin1Char('\n')))
+    if (Reticencias && !WordWrap && !texto.contains(QLatin1Char('\n')))
         texto = p.fontMetrics().elidedText(texto, Qt::ElideRight, width());
     p.drawText(rect(), static_cast<int>(Alignment) | (WordWrap ? Qt::TextWordWrap : 0), texto);
 }
