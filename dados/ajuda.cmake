@@ -5,11 +5,18 @@
 set(_ajuda_paginas
     ImagemExp1 ImagemExp2 ImagemExp7 ImagemExp8 ImagemExp9 ImagemExp11 ImagemExp12 ImagemExp13
     ImagemExp14 ImagemPgt1)
+# Os botões e figuras das páginas vêm dos mesmos SVG de arte/ que as janelas usam
+# (referências "arte:NOME.svg", embutidas pelo rasteriza): mudou um botão, muda a ajuda.
+file(GLOB _ajuda_arte ${CMAKE_SOURCE_DIR}/arte/*.svg)
 set(_ajuda_saidas)
 foreach(pagina IN LISTS _ajuda_paginas)
     set(_saida ${QUIQUETA_PASTA_JOGO}/PastaImgHelp/${pagina}.jpg)
+    set(_entrada ${CMAKE_CURRENT_SOURCE_DIR}/ajuda/${pagina}.svg)
     # Qualidade 92: texto em JPEG borra abaixo disso.
-    quiqueta_rasterizar(${CMAKE_CURRENT_SOURCE_DIR}/ajuda/${pagina}.svg ${_saida} 821 770 92)
+    add_custom_command(OUTPUT ${_saida}
+        COMMAND rasteriza --fontes ${QUIQUETA_PASTA_FONTES} --arte ${CMAKE_SOURCE_DIR}/arte
+                ${_entrada} ${_saida} 821 770 92
+        DEPENDS rasteriza quiqueta_fontes ${_entrada} ${_ajuda_arte} VERBATIM)
     list(APPEND _ajuda_saidas ${_saida})
 endforeach()
 add_custom_target(quiqueta_ajuda DEPENDS ${_ajuda_saidas})

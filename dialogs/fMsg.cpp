@@ -87,6 +87,21 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
     imSemSom = IconeDeSom(Panel1, ":/arte/semsom.svg");
     imComSom = IconeDeSom(Panel1, ":/arte/comsom.svg");
 
+    // Na pergunta a coluna da direita não fica só com o alto-falante: o balão e o convite a
+    // responder ocupam o lugar dos assuntos.
+    imPergunta = new TImage(Panel1);
+    imPergunta->setGeometry(594, 24, 150, 150);
+    imPergunta->Stretch = true;
+    imPergunta->CarregarRecurso(QStringLiteral(":/arte/pergunta.svg"));
+    lbResponda = new TLabel(Panel1);
+    lbResponda->setGeometry(580, 190, 177, 180);
+    lbResponda->Transparent = true;
+    lbResponda->WordWrap = true;
+    lbResponda->Alignment = Qt::AlignHCenter | Qt::AlignTop;
+    lbResponda->CorFonte = cor::Branco;
+    lbResponda->setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
+    lbResponda->SetCaption(QStringLiteral("Responda com SIM ou NÃO"));
+
     bbSim->OnClick = [this] { bbSimClick(); };
     bbNao->OnClick = [this] { bbNaoClick(); };
     bbCancelar->OnClick = [this] { bbCancelarClick(); };
@@ -110,6 +125,8 @@ void TfMensagens::FormActivate() {
     const bool ajuda = bbSim->isHidden();
     for (TBitBtn* b : {bbExp1, bbExp2, bbExp3, bbExp4, bbExp5, bbExp6, bbExp7, bbExp8})
         b->setVisible(ajuda);
+    imPergunta->setVisible(!ajuda);
+    lbResponda->setVisible(!ajuda);
     // O foco começa no botão que o Enter aperta.
     if (!bbSim->isHidden())
         bbSim->setFocus();

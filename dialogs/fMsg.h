@@ -29,6 +29,9 @@ public:
     plataforma::TImage* Image2;
     plataforma::TImage* imSemSom;
     plataforma::TImage* imComSom;
+    // Só na pergunta (sem a coluna de assuntos): o balão e o convite a responder.
+    plataforma::TImage* imPergunta;
+    plataforma::TLabel* lbResponda;
 
     // Última resposta: "S", "N" ou "C". Ninguém a limpa: uma exibição que termina de outro
     // jeito deixa a anterior.

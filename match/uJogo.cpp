@@ -47,8 +47,11 @@ const QColor kCinza{128, 128, 128};
 // Revelação: 25 tiques de 150 ms.
 constexpr int kIntervaloRevelacao = 150;
 constexpr int kTiquesRevelacao = 25;
-// Menor fonte a que um texto variável pode descer para caber.
-constexpr int kMenorFonte = 9;
+// Esquerda da bola azul, a mais à esquerda das quatro da revelação, no painel da opção.
+constexpr int kMarcadorMaisEsquerda = 352;
+// Menor fonte a que um texto variável pode descer para caber: abaixo de 11 pixels já não se lê
+// bem em tela nenhuma.
+constexpr int kMenorFonte = 11;
 
 const char* const kLetras[] = {"", "A", "B", "C"};
 
@@ -122,6 +125,8 @@ void CaberNaLargura(TLabel* lb, int largura) {
     f.setPixelSize(px);
     lb->setFont(f);
     lb->AjustarAoTexto();
+    // No piso e ainda largo: o rótulo para no limite e o texto termina em reticências.
+    if (lb->width() > largura) lb->resize(largura, lb->height());
 }
 
 void HabilitarPaineis(bool sim) {
@@ -194,7 +199,7 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
                                  {nullptr, &imOp3br, &imOp3az, &imOp3am, &imOp3vd}};
     const char* const bolas[] = {nullptr, ":/arte/revela-br.svg", ":/arte/revela-az.svg",
                                  ":/arte/revela-am.svg", ":/arte/revela-vd.svg"};
-    const int esquerdaMarcador[] = {0, 420, 352, 376, 400};
+    const int esquerdaMarcador[] = {0, 420, kMarcadorMaisEsquerda, 376, 400};
     for (int k = 1; k <= 3; ++k) {
         auto* p = new TPanel(Panel1);
         p->setGeometry(20, 140 + (k - 1) * 96, 500, 80);
@@ -211,8 +216,10 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
         letra->Tag = k;
         *letras[k] = letra;
 
-        auto* texto = NovoRotulo(p, {81, 0, 419, 80}, kMarinho, Fonte(automatic, 27));
-        texto->Align = Alinhamento::Cliente;
+        // O texto para antes da bola da revelação mais à esquerda: a resposta certa pisca ao
+        // lado do texto, nunca por cima dele.
+        auto* texto = NovoRotulo(p, {81, 0, kMarcadorMaisEsquerda - 4 - 81, 80}, kMarinho,
+                                 Fonte(automatic, 27));
         texto->WordWrap = true;
         texto->Alignment = Qt::AlignLeft | Qt::AlignVCenter;
         texto->Tag = k;
@@ -268,8 +275,8 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
 
     Panel3 = new TPanel(Panel1);
     Panel3->setGeometry(528, 512, 365, 61);
-    lbLegenda = NovoRotulo(Panel3, {0, 0, 365, 61}, cor::TextoJanela, Fonte(automatic, 17, true));
-    lbLegenda->Align = Alinhamento::Cliente;
+    // Uma folga dentro da moldura: a legenda não encosta nas bordas do painel.
+    lbLegenda = NovoRotulo(Panel3, {10, 4, 345, 53}, cor::TextoJanela, Fonte(automatic, 17, true));
     lbLegenda->Alignment = Qt::AlignCenter;
     lbLegenda->WordWrap = true;
 
@@ -299,11 +306,14 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
 
     lbJogador = NovoRotulo(Panel1, {244, 588, 100, 32}, cor::Amarelo, Fonte(automatic, 27));
     lbJogador->AutoSize = true;
+    lbJogador->Reticencias = true; // nome comprido no piso da fonte
     lbJogador->SetCaption(QStringLiteral("Jogador: "));
 
-    lbBonus = NovoRotulo(Panel1, {72, 620, 100, 16}, cor::Amarelo,
+    // As duas frases do bônus quebram em duas linhas até o sair, no tamanho de projeto, em vez
+    // de encolher numa linha só; sobe 4 pixels para a segunda linha não cair na borda.
+    lbBonus = NovoRotulo(Panel1, {72, 616, 760, 32}, cor::Amarelo,
                          Fonte(QStringLiteral("Arial"), 13, true));
-    lbBonus->AutoSize = true;
+    lbBonus->WordWrap = true;
     lbBonus->hide();
 
     imSair = NovaFigura(Panel1, 840, 588, 49, 49, ":/arte/fim.svg");
@@ -520,7 +530,7 @@ void TfJogo::imSimClick() {
             }
         }
         lbBonus->SetCaption(bonus);
-        CaberNaLargura(lbBonus, imSair->x() - lbBonus->x() - imBolaPt1->width() / 3);
+        CaberNoRotulo(lbBonus);
         lbBonus->setAccessibleName(bonus);
         lbBonus->show();
     }
@@ -605,7 +615,7 @@ void TfJogo::imSairClick() {
         move(x() + dx * d, y() + dy);
         if (x() >= esquerda + 50 || x() <= esquerda - 50) d = -d;
         Repintar();
-        Esperar(20);
+        EsperarRepintando(20);
     }
     Close();
     move(x(), topo);

@@ -110,6 +110,9 @@ void FimDaPartida() {
     if (fJogo) {
         fJogo->lbBonus->hide();
         fJogo->lbJogador->move(fJogo->imBolaPt1->x(), fJogo->lbJogador->y());
+        // O rótulo volta ao começo da fila: as bolinhas dos gols saem, para ele não ficar por
+        // cima delas enquanto a partida aparece atrás do placar.
+        for (int i = 1; i <= 6; ++i) fJogo->BolaPro(i)->hide();
     }
     if (fNome) fNome->edNome->SetText(QStringLiteral("Digite aqui seu nome"));
 

@@ -318,7 +318,7 @@ void TfAjudaGol::imSairClick() {
     for (int i = 0; i < altura / 5; ++i) {
         move(x(), y() + 5);
         Repintar();
-        Esperar(30);
+        EsperarRepintando(30);
     }
     tGoleiro->SetEnabled(false);
     tBola->SetEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
+#include "plataforma/espera.h"
 #include "plataforma/fontes.h"
 #include "plataforma/formulario.h"
 #include "plataforma/imagens.h"
@@ -314,7 +315,10 @@ void TLabel::paintEvent(QPaintEvent*) {
     if (!Transparent) p.fillRect(rect(), Color);
     p.setPen(CorFonte);
     p.setFont(font());
-    p.drawText(rect(), static_cast<int>(Alignment) | (WordWrap ? Qt::TextWordWrap : 0), caption_);
+    QString texto = caption_;
+    if (Reticencias && !WordWrap && !texto.contains(QLatin1Char('\n')))
+        texto = p.fontMetrics().elidedText(texto, Qt::ElideRight, width());
+    p.drawText(rect(), static_cast<int>(Alignment) | (WordWrap ? Qt::TextWordWrap : 0), texto);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* e) {
@@ -485,7 +489,10 @@ void TShape::mouseReleaseEvent(QMouseEvent* e) {
 
 TTimer::TTimer(QObject* dono) : QObject(dono), timer_(new QTimer(this)) {
     timer_->setTimerType(Qt::PreciseTimer);
-    connect(timer_, &QTimer::timeout, this, [this] { Disparar(); });
+    // O tique que cai numa espera que repinta é descartado: nada do jogo roda no meio dela.
+    connect(timer_, &QTimer::timeout, this, [this] {
+        if (!TemporizadoresSuspensos()) Disparar();
+    });
     Reprogramar();
 }
 

@@ -118,6 +118,8 @@ public:
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop;
     // Tamanho automático: o rótulo cresce ou encolhe até caber o texto (sem quebra).
     bool AutoSize = false;
+    // Uma linha mais larga que o rótulo termina em reticências, em vez de cortar uma letra.
+    bool Reticencias = false;
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;
     void AjustarAoTexto();

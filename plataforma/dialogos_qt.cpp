@@ -1,12 +1,32 @@
 // Caixas de diálogo da tela: as janelas do jogo as instalam como as de produção.
 #include "plataforma/dialogos.h"
 
+#include "plataforma/fontes.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace plataforma {
 namespace {
+
+// As caixas vestem o jogo: o azul e a moldura grená do diálogo de mensagens, as letras dos
+// botões dele e as cores de "SIM" e "NÃO". Texto, ícone, botões e o botão padrão são os de
+// sempre; só o visual muda.
+void Vestir(QMessageBox& caixa) {
+    caixa.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    caixa.setStyleSheet(
+        QStringLiteral(
+            "QMessageBox { background-color: #1d4e9e; border: 6px solid #800000; }"
+            "QMessageBox QLabel { color: #ffffff; font-family: '%1'; font-size: 21px; }"
+            "QMessageBox QPushButton { font-family: '%1'; font-size: 20px; color: #000080;"
+            " background-color: #f4f1e4; border: 2px solid #0d2a5c; border-radius: 6px;"
+            " min-width: 104px; min-height: 34px; padding: 2px 14px; }"
+            "QMessageBox QPushButton:hover { background-color: #ffffff; }"
+            "QMessageBox QPushButton:pressed { background-color: #d8d2bc; }"
+            "QMessageBox QPushButton:focus { border: 3px solid #ffd23f; }")
+            .arg(FamiliaDaFonte(QStringLiteral("Cyper SSi"))));
+}
 
 // Os botões com o texto em português: os padrões do Qt viriam em inglês sem tradução carregada.
 class DialogosQt : public Dialogos {
@@ -17,8 +37,10 @@ public:
         QMessageBox caixa(QMessageBox::Question, Titulo(), t, QMessageBox::NoButton,
                           QApplication::activeWindow());
         QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-        caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole); // também o Esc
+        QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole); // também o Esc
         caixa.setDefaultButton(sim);
+        Vestir(caixa);
+        nao->setStyleSheet(QStringLiteral("color: #800000;"));
         caixa.exec();
         return caixa.clickedButton() == sim;
     }
@@ -28,6 +50,7 @@ private:
     static void Avisar(QMessageBox::Icon icone, const QString& t) {
         QMessageBox caixa(icone, Titulo(), t, QMessageBox::NoButton, QApplication::activeWindow());
         caixa.setDefaultButton(caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+        Vestir(caixa);
         caixa.exec();
     }
 };

@@ -16,15 +16,18 @@ Costura<Navegador>& CosturaNavegador() {
     return c;
 }
 
-bool AbrirEndereco(const QString& endereco) {
+bool EnderecoAbrivel(const QString& endereco) {
     const QString t = endereco.trimmed();
     if (t.isEmpty()) return false;
     const QUrl url(t, QUrl::StrictMode);
     const QString esquema = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
-        return false;
-    return CosturaNavegador()->Abrir(url);
+    return url.isValid() && !url.host().isEmpty() &&
+           (esquema == QLatin1String("http") || esquema == QLatin1String("https"));
+}
+
+bool AbrirEndereco(const QString& endereco) {
+    if (!EnderecoAbrivel(endereco)) return false;
+    return CosturaNavegador()->Abrir(QUrl(endereco.trimmed(), QUrl::StrictMode));
 }
 
 } // namespace plataforma

@@ -16,5 +16,7 @@ Costura<Navegador>& CosturaNavegador(); // produção: o navegador do sistema
 // Abre um endereço da web no navegador. Só http e https; endereço vazio não faz nada;
 // nunca passa por linha de comando. Devolve true se o pedido foi entregue ao sistema.
 bool AbrirEndereco(const QString& endereco);
+// O endereço passaria nas conferências acima (http ou https, com servidor).
+bool EnderecoAbrivel(const QString& endereco);
 
 } // namespace plataforma

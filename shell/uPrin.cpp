@@ -152,6 +152,9 @@ void TfPrin::FormClose() {}
 
 void TfPrin::AtivarPropaganda() {
     Randomize();
+    // A mãozinha promete um clique que abre algo: sem endereço que abra, fica a seta.
+    imPropaganda->setCursor(EnderecoAbrivel(LinkPropaganda) ? Qt::PointingHandCursor
+                                                            : Qt::ArrowCursor);
     imPropaganda->CarregarArquivo(CaminhoPrograma(QStringLiteral("ImgPatroc\\LogoDROV.bmp")));
 }
 

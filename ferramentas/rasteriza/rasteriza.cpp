@@ -1,22 +1,106 @@
 // rasteriza: desenha um SVG num BMP, JPEG ou PNG do tamanho pedido. Usado na compilação
 // para gerar as figuras que vão ao lado do programa; a saída é sempre a mesma para a
 // mesma entrada.
+//
+// Com --arte PASTA, cada <image href="arte:NOME.svg" x y width height/> da entrada é trocado
+// pelo desenho de PASTA/NOME.svg esticado nesse retângulo (como as janelas esticam as figuras).
+// Assim as páginas de ajuda mostram os mesmos botões das janelas, tirados do mesmo arquivo.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <cstdio>
 
 namespace {
 int Uso() {
-    std::fputs("uso: rasteriza [--fontes PASTA] ENTRADA.svg SAIDA.(bmp|jpg|png) LARGURA ALTURA "
-               "[QUALIDADE_JPEG]\n",
+    std::fputs("uso: rasteriza [--fontes PASTA] [--arte PASTA] ENTRADA.svg "
+               "SAIDA.(bmp|jpg|png) LARGURA ALTURA [QUALIDADE_JPEG]\n",
                stderr);
     return 2;
+}
+
+QString Atributo(const QString& marca, const QString& nome) {
+    const QRegularExpression re(QStringLiteral("(?:^|\\s)") + QRegularExpression::escape(nome) +
+                                QStringLiteral("\\s*=\\s*\"([^\"]*)\""));
+    const auto m = re.match(marca);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// O desenho de um arquivo da arte como grupo esticado em (x, y, largura, altura). Os ids
+// ganham um prefixo próprio, para dois desenhos na mesma página não trocarem gradientes.
+bool Embutido(const QDir& arte, const QString& nome, const QString& prefixo, double x, double y,
+              double l, double a, QString* saida, QString* erro) {
+    QFile f(arte.filePath(nome));
+    if (!f.open(QIODevice::ReadOnly)) {
+        *erro = QStringLiteral("não abriu ") + f.fileName();
+        return false;
+    }
+    QString texto = QString::fromUtf8(f.readAll());
+    const auto abre = QRegularExpression(QStringLiteral("<svg\\b[^>]*>")).match(texto);
+    const qsizetype fecha = texto.lastIndexOf(QStringLiteral("</svg>"));
+    if (!abre.hasMatch() || fecha < abre.capturedEnd()) {
+        *erro = QStringLiteral("sem <svg> em ") + f.fileName();
+        return false;
+    }
+    const QString marca = abre.captured(0);
+    QList<double> caixa;
+    for (const QString& v : Atributo(marca, QStringLiteral("viewBox"))
+                                .split(QRegularExpression(QStringLiteral("[\\s,]+")),
+                                       Qt::SkipEmptyParts))
+        caixa << v.toDouble();
+    if (caixa.size() != 4)
+        caixa = {0, 0, Atributo(marca, QStringLiteral("width")).toDouble(),
+                 Atributo(marca, QStringLiteral("height")).toDouble()};
+    if (caixa[2] <= 0 || caixa[3] <= 0) {
+        *erro = QStringLiteral("sem tamanho em ") + f.fileName();
+        return false;
+    }
+    QString corpo = texto.mid(abre.capturedEnd(), fecha - abre.capturedEnd());
+    corpo.replace(QRegularExpression(QStringLiteral("\\bid=\"([^\"]+)\"")),
+                  QStringLiteral("id=\"") + prefixo + QStringLiteral("\\1\""));
+    corpo.replace(QRegularExpression(QStringLiteral("url\\(#([^)]+)\\)")),
+                  QStringLiteral("url(#") + prefixo + QStringLiteral("\\1)"));
+    corpo.replace(QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")),
+                  QStringLiteral("href=\"#") + prefixo + QStringLiteral("\\1\""));
+    *saida = QStringLiteral("<g transform=\"translate(%1 %2) scale(%3 %4) translate(%5 %6)\">")
+                 .arg(x)
+                 .arg(y)
+                 .arg(l / caixa[2])
+                 .arg(a / caixa[3])
+                 .arg(-caixa[0])
+                 .arg(-caixa[1]) +
+             corpo + QStringLiteral("</g>");
+    return true;
+}
+
+// Troca as referências "arte:" da página pelos desenhos; falha se alguma não se resolve,
+// para a compilação não sair com um botão faltando.
+bool EmbutirArte(QString* svg, const QDir& arte, QString* erro) {
+    const QRegularExpression imagem(QStringLiteral("<image\\b[^>]*\"arte:([^\"]+)\"[^>]*/>"));
+    QString saida;
+    qsizetype de = 0;
+    int n = 0;
+    for (auto it = imagem.globalMatch(*svg); it.hasNext();) {
+        const auto m = it.next();
+        const QString marca = m.captured(0);
+        QString grupo;
+        if (!Embutido(arte, m.captured(1), QStringLiteral("arte%1_").arg(++n),
+                      Atributo(marca, QStringLiteral("x")).toDouble(),
+                      Atributo(marca, QStringLiteral("y")).toDouble(),
+                      Atributo(marca, QStringLiteral("width")).toDouble(),
+                      Atributo(marca, QStringLiteral("height")).toDouble(), &grupo, erro))
+            return false;
+        saida += svg->mid(de, m.capturedStart() - de) + grupo;
+        de = m.capturedEnd();
+    }
+    *svg = saida + svg->mid(de);
+    return true;
 }
 } // namespace
 
@@ -30,11 +114,27 @@ int main(int argc, char** argv) {
             QFontDatabase::addApplicationFont(pasta.filePath(f));
         args = args.mid(2);
     }
+    QString pastaArte;
+    if (args.size() >= 2 && args[0] == QLatin1String("--arte")) {
+        pastaArte = args[1];
+        args = args.mid(2);
+    }
     if (args.size() < 4) return Uso();
     bool ok1 = false, ok2 = false;
     const int largura = args[2].toInt(&ok1), altura = args[3].toInt(&ok2);
     if (!ok1 || !ok2 || largura <= 0 || altura <= 0 || largura > 8192 || altura > 8192) return Uso();
-    QSvgRenderer svg(args[0]);
+    QFile entrada(args[0]);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "rasteriza: não abriu %s\n", qPrintable(args[0]));
+        return 1;
+    }
+    QString texto = QString::fromUtf8(entrada.readAll());
+    QString erro;
+    if (!pastaArte.isEmpty() && !EmbutirArte(&texto, QDir(pastaArte), &erro)) {
+        std::fprintf(stderr, "rasteriza: %s: %s\n", qPrintable(args[0]), qPrintable(erro));
+        return 1;
+    }
+    QSvgRenderer svg(texto.toUtf8());
     if (!svg.isValid()) {
         std::fprintf(stderr, "rasteriza: SVG inválido: %s\n", qPrintable(args[0]));
         return 1;

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 namespace {
@@ -115,4 +117,61 @@ TEST_F(Dados, BancoComPeloMenos400QuestoesTodasSorteaveis) {
         EXPECT_NE(q.OpCerta.Texto(), q.OpErrada2.Texto()) << i;
     }
     ZerarQuestoes();
+}
+
+// Letra das páginas de ajuda: o diálogo mostra a figura de 513 pixels de projeto na escala da
+// tela sobre 1200; em 1024 de largura, 13 pixels da página viram 11 na tela, o menor que se lê.
+// Confere cada texto das fontes, com a escala dos grupos em volta (as miniaturas de janela).
+TEST(PaginasDeAjuda, NenhumTextoAbaixoDe13PixelsNaPagina) {
+    const QDir fontes(QStringLiteral(QUIQUETA_FONTES_AJUDA));
+    const QStringList paginas = fontes.entryList({QStringLiteral("*.svg")}, QDir::Files);
+    ASSERT_FALSE(paginas.isEmpty());
+    const QRegularExpression regra(QStringLiteral("\\.([\\w-]+)\\s*\\{[^}]*font-size:\\s*([\\d.]+)px"));
+    const QRegularExpression tamanho(QStringLiteral("font-size:\\s*([\\d.]+)px"));
+    const QRegularExpression escala(QStringLiteral("scale\\(\\s*([\\d.]+)(?:[\\s,]+([\\d.]+))?"));
+    for (const QString& nome : paginas) {
+        QFile f(fontes.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        QXmlStreamReader xml(&f);
+        QStringList ordem;        // classes com tamanho, na ordem da folha de estilo
+        QHash<QString, double> porClasse;
+        std::vector<double> escalas{1.0}, letras{16.0};
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement()) {
+                escalas.pop_back();
+                letras.pop_back();
+                continue;
+            }
+            if (!xml.isStartElement()) continue;
+            const auto a = xml.attributes();
+            double s = escalas.back();
+            if (const auto m = escala.match(a.value(QStringLiteral("transform")).toString()); m.hasMatch())
+                s *= std::min(m.captured(1).toDouble(),
+                              m.captured(2).isEmpty() ? m.captured(1).toDouble() : m.captured(2).toDouble());
+            double px = letras.back();
+            int melhor = -1;
+            for (const QString& c : a.value(QStringLiteral("class")).toString().split(QLatin1Char(' ')))
+                if (const int i = ordem.indexOf(c); i > melhor) {
+                    melhor = i;
+                    px = porClasse.value(c);
+                }
+            if (const auto m = tamanho.match(a.value(QStringLiteral("style")).toString()); m.hasMatch())
+                px = m.captured(1).toDouble();
+            if (xml.name() == QLatin1String("style")) {
+                for (auto it = regra.globalMatch(xml.readElementText()); it.hasNext();) {
+                    const auto m = it.next();
+                    ordem << m.captured(1);
+                    porClasse.insert(m.captured(1), m.captured(2).toDouble());
+                }
+                continue; // readElementText já consumiu o fim do elemento
+            }
+            escalas.push_back(s);
+            letras.push_back(px);
+            if (xml.name() == QLatin1String("text") || xml.name() == QLatin1String("tspan"))
+                EXPECT_GE(px * s, 13.0 - 1e-6)
+                    << nome.toStdString() << " linha " << xml.lineNumber() << ": " << px << " px × " << s;
+        }
+        EXPECT_FALSE(xml.hasError()) << nome.toStdString() << ": " << xml.errorString().toStdString();
+    }
 }

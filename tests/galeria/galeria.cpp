@@ -1,4 +1,4 @@
-// galeria PASTA [--programa PASTA_DO_JOGO]
+// galeria PASTA [--programa PASTA_DO_JOGO] [--largura LARGURA_DA_TELA]
 // Desenha as janelas do jogo na plataforma offscreen, nos estados que importam, e grava cada
 // uma como PNG em PASTA. Serve para olhar o jogo inteiro sem jogar. Uma caixa de erro, uma
 // figura que não grava ou um estado que para por erro fazem a galeria sair com erro.
@@ -65,8 +65,15 @@ int main(int argc, char** argv) {
         programa = args[i + 1];
         args.remove(i, 2);
     }
-    if (args.size() != 1) {
-        std::fputs("uso: galeria PASTA_DE_SAIDA [--programa PASTA_DO_JOGO]\n", stderr);
+    // A largura da tela decide a escala do diálogo e do pênalti e a fonte das janelas.
+    int largura = 1280;
+    if (const auto i = args.indexOf(QStringLiteral("--largura")); i >= 0 && i + 1 < args.size()) {
+        largura = args[i + 1].toInt();
+        args.remove(i, 2);
+    }
+    if (args.size() != 1 || largura < 320) {
+        std::fputs("uso: galeria PASTA_DE_SAIDA [--programa PASTA_DO_JOGO] [--largura N]\n",
+                   stderr);
         return 2;
     }
     galeria::gSaida = args[0];
@@ -78,7 +85,7 @@ int main(int argc, char** argv) {
     plataforma::CosturaDialogos().Instalar(std::move(dialogos));
     plataforma::teste::UsarRelogioVirtual(true);
     plataforma::teste::FixarSemente(2022);
-    FixarLarguraTela(1280);
+    FixarLarguraTela(largura);
     IniciarQuiqueta(app);
 
     auto estados = galeria::Estados();

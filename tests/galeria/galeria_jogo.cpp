@@ -95,6 +95,10 @@ QUIQUETA_GALERIA(jogo_questao, 30) {
             Tiques(1);
             Gravar(c);
         }
+        // Resposta certa longa: a bola pisca ao lado do texto, não por cima.
+        fJogo->MostrarOpcao(PosCerta, QStringLiteral(
+            "Levantando o braço acima da cabeça, com a bandeira apontada para o centro do campo"));
+        Gravar("jogo-revelacao-resposta-longa");
         Tiques(20);
         EliminaOpcao(PosCerta % 3 + 1);
         Gravar("jogo-opcao-eliminada");

@@ -187,6 +187,22 @@ TEST_F(Menu, CliqueNoLogoSoAbreEnderecoConfigurado) {
     EXPECT_EQ(abertos, V{"https://exemplo.com.br/"});
 }
 
+// A mãozinha só aparece sobre o logo quando um clique abre algo.
+TEST_F(Menu, CursorDoLogoSegueOEndereco) {
+    const struct {
+        const char* Endereco;
+        Qt::CursorShape Cursor;
+    } casos[] = {{"", Qt::ArrowCursor},
+                 {"ftp://exemplo.com.br/", Qt::ArrowCursor},
+                 {"https://exemplo.com.br/", Qt::PointingHandCursor}};
+    for (const auto& c : casos) {
+        plataforma::teste::ReiniciarFormularios();
+        LinkPropaganda = QString::fromLatin1(c.Endereco);
+        Abrir({99});
+        EXPECT_EQ(fPrin->imPropaganda->cursor().shape(), c.Cursor) << c.Endereco;
+    }
+}
+
 TEST_F(Menu, EntradaCriaAsOitoJanelasComOMenuPrincipal) {
     IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
     EXPECT_EQ(plataforma::FormPrincipal(), fPrin);

@@ -1,13 +1,19 @@
 // Todo texto cabe no seu controle, em cada largura de tela comum, em todas as janelas que o
 // programa cria: sem quebra, a tinta do texto inteira dentro do controle e do pai; com quebra,
-// as linhas cabem na altura.
+// as linhas cabem na altura. Nenhum texto fica abaixo de 11 pixels, e na partida nenhuma
+// figura cobre a tinta de um texto.
 #include "apoio/apoio.h"
+#include "match/uJogo.h"
 #include "plataforma/controles.h"
+#include "shell/estado.h"
 #include "shell/programa.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 
 namespace {
 
@@ -60,6 +66,25 @@ void ConferirBotao(const QAbstractButton* b, const QString& onde) {
     EXPECT_LE(fm.height(), b->height()) << onde.toStdString();
 }
 
+// Menor altura de letra que se lê em qualquer das telas comuns.
+constexpr int kPiso = 11;
+
+void ConferirPiso(const QWidget* w, const QString& onde) {
+    EXPECT_GE(QFontInfo(w->font()).pixelSize(), kPiso) << onde.toStdString();
+}
+
+// Tinta do texto quebrado do rótulo, nas coordenadas de `base`.
+QRect TintaQuebrada(const plataforma::TLabel* lb, const QWidget* base) {
+    const QFontMetrics fm(lb->font());
+    const int bandeiras = int(lb->Alignment) | (lb->WordWrap ? Qt::TextWordWrap : 0);
+    const QRect r = fm.boundingRect(lb->rect(), bandeiras, lb->Caption());
+    return r.translated(lb->mapTo(base, QPoint(0, 0)));
+}
+
+QRect Em(const QWidget* w, const QWidget* base) {
+    return QRect(w->mapTo(base, QPoint(0, 0)), w->size());
+}
+
 } // namespace
 
 TEST_F(Textos, CabemEmTodasAsJanelasETelas) {
@@ -72,12 +97,52 @@ TEST_F(Textos, CabemEmTodasAsJanelasETelas) {
             auto* f = qobject_cast<plataforma::TForm*>(w);
             if (!f) continue;
             ++janelas;
-            for (const auto* lb : f->findChildren<plataforma::TLabel*>())
+            for (const auto* lb : f->findChildren<plataforma::TLabel*>()) {
                 ConferirRotulo(lb, f->objectName() + "." + lb->objectName());
-            for (const auto* b : f->findChildren<QAbstractButton*>())
+                if (!lb->Caption().isEmpty()) ConferirPiso(lb, f->objectName() + "." + lb->objectName());
+            }
+            for (const auto* b : f->findChildren<QAbstractButton*>()) {
                 ConferirBotao(b, f->objectName() + "." + b->objectName());
+                if (!b->text().isEmpty()) ConferirPiso(b, f->objectName() + "." + b->objectName());
+            }
+            for (const auto* e : f->findChildren<QLineEdit*>())
+                ConferirPiso(e, f->objectName() + "." + e->objectName());
+            for (const auto* g : f->findChildren<QAbstractItemView*>())
+                ConferirPiso(g, f->objectName() + "." + g->objectName());
         }
         EXPECT_GE(janelas, 8);
+        plataforma::teste::ReiniciarFormularios();
+    }
+}
+
+// Na partida o texto vence a figura: a resposta mais longa nunca passa por baixo das bolas da
+// revelação, mesmo encolhida até o piso, e a legenda da figurinha tem folga dentro da moldura.
+TEST_F(Textos, NaPartidaNenhumaFiguraCobreTexto) {
+    const QString longa = QStringLiteral(
+        "Levantando o braço acima da cabeça e apontando para o centro do campo com a bandeira");
+    const QString legenda = QStringLiteral(
+        "Figurinha 1234 - Goleiro defendendo um pênalti na final do campeonato estadual");
+    for (int largura : {1024, 1280, 1366, 1600, 1920}) {
+        SCOPED_TRACE(largura);
+        FixarLarguraTela(largura);
+        IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
+        ASSERT_NE(fJogo, nullptr);
+        for (const QString& texto : {QStringLiteral("Sim"), longa, longa + QStringLiteral(" ") + longa}) {
+            for (int k = 1; k <= 3; ++k) {
+                fJogo->MostrarOpcao(k, texto);
+                const QWidget* painel = fJogo->Painel(k);
+                const QRect tinta = TintaQuebrada(fJogo->TextoOpcao(k), painel);
+                ConferirPiso(fJogo->TextoOpcao(k), QStringLiteral("lbOp%1").arg(k));
+                for (int f = 1; f <= 4; ++f)
+                    EXPECT_FALSE(tinta.intersects(Em(fJogo->Marcador(k, f), painel)))
+                        << "opção " << k << ", bola " << f << ", \"" << texto.toStdString() << "\"";
+            }
+        }
+        fJogo->lbLegenda->SetCaption(legenda);
+        const QRect tinta = TintaQuebrada(fJogo->lbLegenda, fJogo->Panel3);
+        const QRect dentro = fJogo->Panel3->rect().adjusted(6, 2, -6, -2);
+        EXPECT_TRUE(dentro.contains(tinta)) << tinta.x() << "," << tinta.y() << " " << tinta.width()
+                                            << "x" << tinta.height();
         plataforma::teste::ReiniciarFormularios();
     }
 }
