@@ -16,7 +16,11 @@ public:
     plataforma::TLabel* Label2;
 
     void FormCreate() override;
+    void FormActivate() override;
     void Panel1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Fim da partida: preenche o placar, acerta as figurinhas ganhas, volta o estado da partida ao

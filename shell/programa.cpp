@@ -57,6 +57,7 @@ private:
 
 void IniciarMenu(QApplication& app) {
     NomearAplicacao(app);
+    LerSomGuardado();
     plataforma::CriarForm(fPrin);
 }
 

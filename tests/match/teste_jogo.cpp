@@ -442,6 +442,7 @@ TEST_F(Partida, TresRevelacoesTrazemQuestoesNovasEAQuartaEncerra) {
 
 TEST_F(Partida, SairComNaoDeixaTudoComoEstava) {
     Abrir();
+    SomLigado = true; // apito e saída só tocam com o som ligado
     Jogar([&] {
         Clicar(fJogo->lbOp2);
         const QRect lugar = fJogo->geometry();
@@ -470,6 +471,7 @@ TEST_F(Partida, SairComNaoDeixaTudoComoEstava) {
 
 TEST_F(Partida, SairComSimBalancaDescendoEFechaSemPlacar) {
     Abrir();
+    SomLigado = true; // apito e saída só tocam com o som ligado
     Jogar([&] {
         Clicar(fJogo->lbOp1);
         Clicar(fJogo->imSim); // sai no meio da revelação
