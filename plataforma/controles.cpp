@@ -100,7 +100,7 @@ bool TeclaDeBotao(const QKeyEvent* e) {
 // Marca de foco: moldura arredondada amarela sobre um contorno azul-marinho, as cores dos
 // textos do jogo; aparece sobre qualquer fundo (campo verde, estádio, painel claro).
 void DesenharFoco(QWidget* w) {
-    if (!w->hasFocus() || !EhBotao(w)) return;
+    if (!w->hasFocus() || !(EhBotao(w) || qobject_cast<QPushButton*>(w))) return;
     QPainter p(w);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(w->rect()).adjusted(2, 2, -2, -2);
@@ -473,6 +473,12 @@ TBitBtn::TBitBtn(QWidget* pai) : QPushButton(pai) {
     // Enter no botão com o foco aperta esse botão (fora de um QDialog o Qt não faz isso).
     setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] { AoClicar(); });
+}
+
+void TBitBtn::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    // A mesma marca de foco das figuras: a do estilo some sobre os fundos do jogo.
+    DesenharFoco(this);
 }
 
 void TBitBtn::CarregarGlifo(const QString& recurso) {

@@ -168,6 +168,9 @@ public:
     int ModalResult = 0;
     std::function<void()> OnClick;
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void AoClicar();
 };
