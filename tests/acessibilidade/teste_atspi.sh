@@ -22,6 +22,6 @@ export HOME="$T/casa" XDG_CONFIG_HOME="$T/config" XDG_RUNTIME_DIR="$T/casa"
 chmod 700 "$T/casa"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 export NO_AT_BRIDGE=0 GTK_A11Y=atspi
-if ! dbus-run-session -- /usr/bin/python3 "$AQUI/leitor_de_tela.py" "$T/jogo/Quiqueta" "$T/banco.txt"; then
-    exit 1
-fi
+# Um barramento que não sobe faz o dbus-run-session falhar antes do leitor: o teste falha e diz.
+dbus-run-session -- true || { echo "FALHA: o barramento de sessão (dbus-run-session) não pôde ser iniciado"; exit 1; }
+dbus-run-session -- /usr/bin/python3 "$AQUI/leitor_de_tela.py" "$T/jogo/Quiqueta" "$T/banco.txt"

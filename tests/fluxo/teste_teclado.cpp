@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -208,4 +210,52 @@ TEST_F(Teclado, UmJogoInteiroSemMouse) {
 
     EXPECT_EQ(mouse_.Eventos, 0);
     EXPECT_TRUE(dialogos_->Erros().empty());
+}
+
+// A janela modal fica com o teclado seja qual for o gesto que a abriu: clique ou tecla no
+// "Auxílio Técnico". As setas valem na cobrança logo de saída, e o Esc a deixa.
+TEST_F(Teclado, CobrancaFicaComOTecladoPorQualquerGesto) {
+    AbrirPrograma();
+    struct Gesto {
+        const char* Nome;
+        std::function<void(TfJogo*)> Abrir;
+    };
+    const Gesto gestos[] = {
+        {"clique", [](TfJogo* j) { QTest::mouseClick(j->bbAuxilio, Qt::LeftButton); }},
+        {"tecla",
+         [](TfJogo* j) {
+             TabAte(j, j->bbAuxilio);
+             Tecla(j, Qt::Key_Return);
+         }},
+    };
+    for (const Gesto& g : gestos) {
+        SCOPED_TRACE(g.Nome);
+        bool comTeclado = false, mirou = false;
+        int x0 = -1;
+        QTimer vigia;
+        vigia.setInterval(20);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            TfAjudaGol* p = fAjudaGol;
+            if (!p || !p->EmModal() || !p->isVisible() || p->FimPedido()) return;
+            vigia.stop();
+            QTest::qWait(100); // o tempo de o sistema de janelas trocar a janela ativa
+            comTeclado = QApplication::activeWindow() == p && p->focusWidget() != nullptr;
+            x0 = p->imJogador->x();
+            Tecla(p, Qt::Key_Left);
+            mirou = p->imJogador->x() < x0;
+            Tecla(p, Qt::Key_Escape);
+        });
+        QTimer::singleShot(0, [&] {
+            vigia.start();
+            g.Abrir(fJogo);
+            fJogo->Close(); // de volta da cobrança: a partida acaba aqui
+        });
+        fJogo->NomeJogador = QStringLiteral("Ana");
+        fJogo->ShowModal();
+        EXPECT_TRUE(comTeclado);
+        EXPECT_TRUE(mirou);
+        EXPECT_EQ(fAjudaGol->QtdChutes, 0);
+        plataforma::teste::ReiniciarFormularios();
+        AbrirPrograma();
+    }
 }
