@@ -4,6 +4,7 @@
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
+#include "plataforma/pastadados.h"
 #include "plataforma/registros.h"
 
 #include <QDir>
@@ -61,7 +62,7 @@ std::uint8_t TJogador::Figurinhas(int n) const {
 }
 
 QString CaminhoJogadores() {
-    return plataforma::CaminhoTrabalho(QStringLiteral(".\\DROVAlbum.dvs"));
+    return plataforma::CaminhoLista(QStringLiteral(".\\DROVAlbum.dvs"));
 }
 
 CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>& aoListar) {

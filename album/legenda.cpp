@@ -5,6 +5,7 @@
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
+#include "plataforma/pastadados.h"
 #include "plataforma/registros.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ TLegenda TabLegendas[kMaxLegendas];
 QString NomeArqLegenda;
 
 void CarregaLegendas() {
-    NomeArqLegenda = plataforma::CaminhoPrograma(QStringLiteral("PastaImg\\LegendasImg.Dat"));
+    NomeArqLegenda = plataforma::CaminhoComMarcas(plataforma::kLegendasComMarcas);
     std::memset(TabLegendas, 0, sizeof TabLegendas);
     const auto r = plataforma::LerRegistros<TLegenda>(
         NomeArqLegenda, [](qint64 i, const TLegenda& reg) {

@@ -1,5 +1,6 @@
 #include "album/uAlbum.h"
 
+#include "album/aparencia.h"
 #include "album/jogadores.h"
 #include "album/legenda.h"
 #include "plataforma/caminhos.h"
@@ -8,6 +9,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
 
@@ -44,7 +46,23 @@ TBitBtn* NovoBotao(QWidget* pai, int x, int y, int l, int a, const QString& text
     auto* b = new TBitBtn(pai);
     b->setGeometry(x, y, l, a);
     b->SetCaption(texto);
+    aparencia::Botao(b);
     return b;
+}
+
+// O nome do dono diminui até caber na coluna (um nome de 30 letras, sem espaços, inclusive).
+void CaberNome(TLabel* lb, int maior) {
+    QFont f = lb->font();
+    int px = maior;
+    for (; px > 9; --px) {
+        f.setPixelSize(px);
+        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, lb->width(), lb->height()),
+                                                     Qt::AlignHCenter | Qt::TextWordWrap,
+                                                     lb->Caption());
+        if (r.width() <= lb->width() && r.height() <= lb->height()) break;
+    }
+    f.setPixelSize(px);
+    lb->setFont(f);
 }
 
 // Figura da figurinha n (ou o espaço vazio, n = 0). Os nomes são da pasta de trabalho; quando
@@ -63,9 +81,10 @@ QString CaminhoFigura(int n) {
 } // namespace
 
 TfAlbum::TfAlbum() : TForm(QStringLiteral("fAlbum")) {
-    // Janela comum, com barra de título: fecha também pelo sistema de janelas.
-    setWindowFlags(Qt::Window);
-    setWindowTitle(QStringLiteral("fAlbum"));
+    // 659 × 724 com a moldura e a barra de título do sistema. O título ganha o nome do dono a
+    // cada exibição.
+    aparencia::JanelaFixa(this, TituloDoAlbum(QString()), 643, 692);
+    imFundo = aparencia::Fundo(this, 643, 692);
     const QFont cyper = Fonte(QStringLiteral("Cyper SSi"), 27);
 
     TPanel** paineis[kPorPagina] = {&pn01, &pn02, &pn03, &pn04, &pn05, &pn06,
@@ -76,7 +95,12 @@ TfAlbum::TfAlbum() : TForm(QStringLiteral("fAlbum")) {
         auto* p = new TPanel(this);
         p->setGeometry(28 + 168 * (k % 3), 24 + 160 * (k / 3), 150, 150);
         p->BevelInner = Chanfro::Baixo;
+        p->Color = aparencia::kCorVaga;
         p->setFont(cyper);
+        // O número da vaga só aparece onde a figura não abriu: claro sobre a vaga escura.
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::WindowText, cor::Amarelo);
+        p->setPalette(pal);
         auto* im = new TImage(p);
         im->setGeometry(2, 2, 146, 146);
         im->Stretch = true;
@@ -103,6 +127,22 @@ TfAlbum::TfAlbum() : TForm(QStringLiteral("fAlbum")) {
     stDiferentes->setFont(Fonte(QStringLiteral("Automatic Black SSi"), 17));
     stDiferentes->setToolTip(QStringLiteral("Figurinhas diferentes no álbum"));
 
+    // De quem é o álbum, no alto da coluna da direita.
+    lbDono = new TLabel(this);
+    lbDono->setGeometry(528, 24, 107, 28);
+    lbDono->Transparent = true;
+    lbDono->CorFonte = cor::Amarelo;
+    lbDono->Alignment = Qt::AlignCenter;
+    lbDono->setFont(Fonte(QStringLiteral("Automatic Black SSi"), 20));
+    lbDono->SetCaption(QStringLiteral("Álbum de"));
+    lbNome = new TLabel(this);
+    lbNome->setGeometry(528, 54, 107, 150);
+    lbNome->Transparent = true;
+    lbNome->CorFonte = cor::Branco;
+    lbNome->Alignment = Qt::AlignHCenter | Qt::AlignTop;
+    lbNome->WordWrap = true;
+    lbNome->setFont(cyper);
+
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
     // "Ver" não faz nada.
@@ -113,8 +153,6 @@ TfAlbum::TfAlbum() : TForm(QStringLiteral("fAlbum")) {
                        static_cast<QWidget*>(BitBtn3)})
         w->installEventFilter(this);
 
-    // 659 × 724 com a moldura e a barra de título do sistema.
-    DefinirTamanho(643, 692);
 }
 
 void TfAlbum::FormCreate() {
@@ -127,6 +165,7 @@ void TfAlbum::FormCreate() {
 }
 
 void TfAlbum::FormActivate() {
+    MostrarDono();
     AtualizarContagens();
     BitBtn2->setFocus();
 }
@@ -145,6 +184,24 @@ void TfAlbum::BitBtn2Click() {
     // Na última página, fica nela.
     if (Pagina < kPaginas) ++Pagina;
     MostrarPagina(Pagina);
+}
+
+void TfAlbum::IrParaPrimeira() {
+    Pagina = PrimeiraPaginaComFigurinha();
+    MostrarPagina(Pagina);
+}
+
+void TfAlbum::IrParaUltima() {
+    Pagina = UltimaPaginaComFigurinha();
+    MostrarPagina(Pagina);
+}
+
+void TfAlbum::MostrarDono() {
+    const QString nome = JogadorAtual.Nome.Texto();
+    setWindowTitle(TituloDoAlbum(nome));
+    lbDono->setVisible(!nome.isEmpty());
+    lbNome->SetCaption(nome);
+    CaberNome(lbNome, 27);
 }
 
 void TfAlbum::NumerarPaineis(std::int32_t P) {
@@ -205,6 +262,12 @@ bool TfAlbum::eventFilter(QObject* alvo, QEvent* e) {
     case Qt::Key_Down:
         Guardar([this] { BitBtn2Click(); });
         return true;
+    case Qt::Key_Home:
+        Guardar([this] { IrParaPrimeira(); });
+        return true;
+    case Qt::Key_End:
+        Guardar([this] { IrParaUltima(); });
+        return true;
     case Qt::Key_Escape:
         Guardar([this] { Close(); });
         return true;
@@ -217,6 +280,16 @@ int PrimeiraPaginaComFigurinha() {
     for (int n = 1; n <= kFigurinhasAlbum; ++n)
         if (JogadorAtual.Figurinhas(n) >= 1) return PaginaDaFigurinha(n);
     return 1;
+}
+
+int UltimaPaginaComFigurinha() {
+    for (int n = kFigurinhasAlbum; n >= 1; --n)
+        if (JogadorAtual.Figurinhas(n) >= 1) return PaginaDaFigurinha(n);
+    return 1;
+}
+
+QString TituloDoAlbum(const QString& nome) {
+    return nome.isEmpty() ? QStringLiteral("Álbum") : QStringLiteral("Álbum de ") + nome;
 }
 
 void AbrirAlbum(int pagina) {

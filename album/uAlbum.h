@@ -34,6 +34,9 @@ public:
     plataforma::TStaticText* stPag;
     // Quantas figurinhas diferentes o jogador tem, das que existem ("37 de 138").
     plataforma::TStaticText* stDiferentes;
+    plataforma::TImage* imFundo;
+    plataforma::TLabel* lbDono;  // "Álbum de"
+    plataforma::TLabel* lbNome;  // nome do jogador em jogo
 
     std::int32_t Pagina = 1; // página mostrada
 
@@ -42,6 +45,9 @@ public:
     void FormDeactivate() override;
     void BitBtn1Click();
     void BitBtn2Click();
+    // Home e End: a primeira e a última página que têm figurinha.
+    void IrParaPrimeira();
+    void IrParaUltima();
 
     void MostrarPagina(std::int32_t P);
     void NumerarPaineis(std::int32_t P);
@@ -58,6 +64,7 @@ protected:
 
 private:
     void AtualizarContagens();
+    void MostrarDono();
     std::array<plataforma::TPanel*, kPorPagina> paineis_{};
     std::array<plataforma::TImage*, kPorPagina> figuras_{};
 };
@@ -68,6 +75,10 @@ constexpr int PaginaDaFigurinha(int n) {
 }
 // Página da primeira figurinha que o jogador em jogo tem (1 se não tem nenhuma).
 int PrimeiraPaginaComFigurinha();
+// Página da última figurinha que o jogador em jogo tem (1 se não tem nenhuma).
+int UltimaPaginaComFigurinha();
+// Título da janela do álbum: "Álbum de Ana" ("Álbum" para um nome vazio).
+QString TituloDoAlbum(const QString& nome);
 
 // Mostra, em modal, o álbum do jogador em jogo na página dada (0: a que estava), já
 // redesenhada. Uma figura que não abre mostra a caixa de erro, e o álbum abre assim mesmo:

@@ -5,9 +5,12 @@
 #include "match/uJogo.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
+#include "plataforma/textocurto.h"
 #include "shell/estado.h"
 
 #include <QKeyEvent>
+#include <QValidator>
+#include <functional>
 
 using namespace plataforma;
 
@@ -17,6 +20,30 @@ const QString kPromptNome = QStringLiteral("Digite seu nome");
 // O fim da partida deixa este outro convite no campo, cortado nos 15 caracteres da edição;
 // também não é nome de ninguém.
 const QString kPromptNomeFim = QStringLiteral("Digite aqui seu nome").left(15);
+const QString kPromptEmail = QStringLiteral("eMail@");
+
+// Só deixa entrar na edição o que o arquivo de jogadores guarda (Windows-1252): o que o
+// jogador vê é o que fica gravado. Digitado ou colado, o texto com um caractere de fora é
+// recusado inteiro, e quem usa a edição é avisado de qual foi.
+class Validador1252 : public QValidator {
+public:
+    Validador1252(QObject* pai, std::function<void(const QString&)> avisar)
+        : QValidator(pai), avisar_(std::move(avisar)) {}
+    State validate(QString& texto, int&) const override {
+        if (RepresentavelWin1252(texto)) return Acceptable;
+        for (const char32_t c : texto.toUcs4()) {
+            const QString um = QString::fromUcs4(&c, 1);
+            if (!RepresentavelWin1252(um)) {
+                avisar_(um);
+                break;
+            }
+        }
+        return Invalid;
+    }
+
+private:
+    std::function<void(const QString&)> avisar_;
+};
 
 TEdit* NovaEdicao(QWidget* pai, int topo, int maximo, const QString& texto) {
     auto* ed = new TEdit(pai);
@@ -81,7 +108,7 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
         QStringLiteral("Dê um duplo clique no seu nome na lista abaixo para entrar em campo."));
 
     edNome = NovaEdicao(Panel1, 136, 15, kPromptNome);
-    edeMail = NovaEdicao(Panel1, 184, 50, QStringLiteral("eMail@"));
+    edeMail = NovaEdicao(Panel1, 184, 50, kPromptEmail);
 
     sgJogadores = new TStringGrid(Panel1);
     sgJogadores->setGeometry(24, 240, 385, 185);
@@ -106,6 +133,20 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
     Image2->Stretch = true;
     Image2->CarregarRecurso(QStringLiteral(":/arte/fechar.svg"));
     Image2->setCursor(Qt::ForbiddenCursor);
+
+    // Logo abaixo das edições, por cima da lista: aparece só quando um caractere é recusado.
+    lbAviso = new TLabel(Panel1);
+    lbAviso->setGeometry(24, 229, 385, 30);
+    lbAviso->Color = cor::Marrom;
+    lbAviso->CorFonte = cor::Branco;
+    lbAviso->Alignment = Qt::AlignCenter;
+    lbAviso->WordWrap = true;
+    lbAviso->setFont(Fonte(QStringLiteral("Cyper SSi"), 17));
+    lbAviso->hide();
+    // O aviso fica até a lista aparecer de novo: some só quando o jogador já o viu.
+    for (TEdit* ed : {edNome, edeMail})
+        ed->setValidator(
+            new Validador1252(ed, [this, ed](const QString& c) { AvisarCaractere(ed, c); }));
 
     // Ordem de tabulação, a de leitura: nome, e-mail, lista, botões, fechar.
     TornarBotao(Image2, QStringLiteral("Fechar"));
@@ -140,6 +181,9 @@ void TfNome::FormCreate() {
 }
 
 void TfNome::FormActivate() {
+    // Cada cadastro começa do convite: o e-mail de quem se cadastrou antes não passa ao próximo.
+    edeMail->SetText(kPromptEmail);
+    lbAviso->hide();
     edNome->selectAll();
     // Uma carga sem jogadores deixa as linhas que a grade tinha: ficam em branco, para não
     // mostrar nomes que não estão mais na lista.
@@ -229,8 +273,10 @@ void TfNome::edeMailKeyPress(QChar& Key) {
         MostrarJogadores();
         return;
     }
-    // Um e-mail em branco é aceito: o e-mail não identifica ninguém no jogo.
-    AcrescentarJogador(nome, edeMail->Text());
+    // Um e-mail em branco é aceito: o e-mail não identifica ninguém no jogo. O convite que
+    // ninguém tocou conta como e-mail em branco.
+    const QString email = edeMail->Text() == kPromptEmail ? QString() : edeMail->Text();
+    AcrescentarJogador(nome, email);
     Close();
     Hide();
     JogarPartida(nome);
@@ -278,6 +324,14 @@ void TfNome::btAlbumClick() {
     // JogadorAtual, que a carga da lista deixou com o último registro do arquivo.
     if (!EscolherJogador(n)) return;
     AbrirAlbum(PrimeiraPaginaComFigurinha());
+}
+
+void TfNome::AvisarCaractere(TEdit* ed, const QString& recusado) {
+    lbAviso->SetCaption(QStringLiteral("“%1” não pode ser usado %2: use outra letra.")
+                            .arg(recusado, ed == edNome ? QStringLiteral("no nome")
+                                                        : QStringLiteral("no e-mail")));
+    lbAviso->raise();
+    lbAviso->show();
 }
 
 void TfNome::MostrarJogadores() {

@@ -18,6 +18,8 @@ public:
     plataforma::TBitBtn* BitBtn1;
     plataforma::TImage* Image2;
     plataforma::TBitBtn* btAlbum; // "Álbum": o álbum do jogador marcado na lista
+    // Aviso curto quando o jogador digita um caractere que o arquivo não guarda.
+    plataforma::TLabel* lbAviso;
 
     void FormCreate() override;
     void FormActivate() override;
@@ -35,4 +37,5 @@ protected:
 
 private:
     void MostrarJogadores();
+    void AvisarCaractere(plataforma::TEdit* ed, const QString& recusado);
 };

@@ -1,9 +1,11 @@
 #include "album/uPacotinho.h"
 
+#include "album/aparencia.h"
 #include "album/figurinhas.h"
 #include "album/jogadores.h"
 #include "album/uAlbum.h"
 #include "plataforma/erros.h"
+#include "plataforma/espera.h"
 #include "shell/estado.h"
 
 #include <QKeyEvent>
@@ -11,15 +13,45 @@
 
 using namespace plataforma;
 
+namespace {
+
+const QString kDicaFechado = QStringLiteral("Abra o pacotinho para ver suas figurinhas novas.");
+// Depois de aberto; no singular para uma figurinha só.
+QString DicaAberto(int n) {
+    return n == 1 ? QStringLiteral("Clique em “Colar no Álbum” para guardá-la.")
+                  : QStringLiteral("Clique em “Colar no Álbum” para guardá-las.");
+}
+
+} // namespace
+
+QString TextoFigurinhasGanhas(int n) {
+    return n == 1 ? QStringLiteral("Você ganhou 1 figurinha!")
+                  : QStringLiteral("Você ganhou %1 figurinhas!").arg(n);
+}
+
 TfPacotinho::TfPacotinho() : TForm(QStringLiteral("fPacotinho")) {
-    // Janela comum, com barra de título: o jogador fecha pelo sistema de janelas também.
-    setWindowFlags(Qt::Window);
-    setWindowTitle(QStringLiteral("fPacotinho"));
+    // 899 × 464 com a moldura e a barra de título do sistema.
+    aparencia::JanelaFixa(this, QStringLiteral("Pacotinho de figurinhas"), 883, 425);
+    imFundo = aparencia::Fundo(this, 883, 425);
     const QFont cyper = Fonte(QStringLiteral("Cyper SSi"), 27);
 
     lb01 = new TLabel(this);
     lb01->move(48, 8);
     lb01->hide(); // recebe a legenda de cada figurinha sorteada, que não aparece aqui
+
+    // A faixa de cima, sobre as vagas: quantas a partida ganhou e o que fazer.
+    lbGanhas = new TLabel(this);
+    lbGanhas->setGeometry(32, 1, 380, 25);
+    lbGanhas->Transparent = true;
+    lbGanhas->CorFonte = cor::Amarelo;
+    lbGanhas->Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    lbGanhas->setFont(Fonte(QStringLiteral("Automatic Black SSi"), 20));
+    lbDica = new TLabel(this);
+    lbDica->setGeometry(412, 1, 442, 25);
+    lbDica->Transparent = true;
+    lbDica->CorFonte = cor::Branco;
+    lbDica->Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    lbDica->setFont(Fonte(QStringLiteral("Cyper SSi"), 19));
 
     TPanel** paineis[kVagas] = {&p01, &p02, &p03, &p04, &p05, &p06, &p07, &p08, &p09, &p10};
     TImage** figuras[kVagas] = {&im01, &im02, &im03, &im04, &im05,
@@ -28,7 +60,13 @@ TfPacotinho::TfPacotinho() : TForm(QStringLiteral("fPacotinho")) {
         auto* p = new TPanel(this);
         p->setGeometry(32 + 168 * (k % 5), k < 5 ? 27 : 199, 150, 150);
         p->BevelInner = Chanfro::Baixo;
+        p->Color = aparencia::kCorVaga;
         p->setFont(cyper);
+        // Vaga ainda sem figurinha: um "?" apagado, que a figura cobre quando chega.
+        p->Caption = QStringLiteral("?");
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::WindowText, QColor(159, 194, 240, 110));
+        p->setPalette(pal);
         auto* im = new TImage(p);
         im->setGeometry(2, 2, 146, 146);
         im->Stretch = true;
@@ -44,20 +82,41 @@ TfPacotinho::TfPacotinho() : TForm(QStringLiteral("fPacotinho")) {
     BitBtn2->setGeometry(564, 360, 289, 49);
     BitBtn2->setFont(cyper);
     BitBtn2->SetCaption(QStringLiteral("Colar no Álbum"));
+    aparencia::Botao(BitBtn1);
+    aparencia::Botao(BitBtn2);
 
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
+}
 
-    // 899 × 464 com a moldura e a barra de título do sistema.
-    DefinirTamanho(883, 425);
+void TfPacotinho::NovoPacotinho() {
+    fechado_ = FigurinhasGanhas > 0;
 }
 
 void TfPacotinho::FormActivate() {
+    // Cada exibição começa com as vagas vazias: figurinhas de outra partida não passam por
+    // novas.
     PrimeiraNova = 0;
-    BitBtn1->setFocus();
+    for (TImage* im : figuras_) {
+        im->Limpar();
+        im->Tag = 0;
+    }
+    lbGanhas->SetCaption(TextoFigurinhasGanhas(FigurinhasGanhas));
+    MostrarEstado();
+    if (fechado_) BitBtn1->setFocus();
+    else BitBtn2->setFocus();
+}
+
+void TfPacotinho::MostrarEstado() {
+    BitBtn1->setEnabled(fechado_);
+    lbDica->SetCaption(fechado_ ? kDicaFechado : DicaAberto(FigurinhasGanhas));
 }
 
 void TfPacotinho::BitBtn1Click() {
+    // Um pacotinho por partida: aberto, o botão só volta com o próximo que uma partida ganhar.
+    if (!fechado_) return;
+    fechado_ = false;
+    MostrarEstado();
     const int qtd = std::min<int>(FigurinhasGanhas, kVagas);
     for (int k = 1; k <= qtd; ++k) {
         TImage* figura = FiguraDaVaga(k);
@@ -73,9 +132,18 @@ void TfPacotinho::BitBtn1Click() {
 }
 
 void TfPacotinho::BitBtn2Click() {
-    // As figurinhas já estão em JogadorAtual; quem chamou abre o álbum quando esta janela
-    // fecha, e o álbum grava ao ser deixado.
+    // As figurinhas já estão em JogadorAtual (ou entram agora, se o pacotinho ainda estava
+    // fechado); quem chamou abre o álbum, que grava ao ser deixado.
     Close();
+}
+
+void TfPacotinho::FormClose() {
+    // Sair com o pacotinho fechado (botão de fechar, Esc, Alt+F4, "Colar no Álbum") abre antes:
+    // as figurinhas ganhas aparecem um instante e seguem para o álbum como num pacotinho aberto.
+    if (!fechado_) return;
+    BitBtn1Click();
+    Repintar();
+    Esperar(kMostrarAoSair);
 }
 
 void TfPacotinho::keyPressEvent(QKeyEvent* e) {
@@ -93,6 +161,7 @@ void AbrirPacotinhoDaPartida() {
     // NumJogadorAtual: a lista pode tê-la trocado pelo último registro do arquivo. Sem jogador
     // em jogo não há onde guardar as figurinhas.
     if (!EscolherJogador(NumJogadorAtual)) return;
+    fPacotinho->NovoPacotinho();
     fPacotinho->ShowModal();
     const int pagina =
         fPacotinho->PrimeiraNova > 0 ? PaginaDaFigurinha(fPacotinho->PrimeiraNova) : 0;

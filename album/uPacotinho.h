@@ -1,6 +1,7 @@
 #pragma once
-// Pacotinho de figurinhas: cada abertura sorteia tantas figurinhas quantas a partida ganhou
-// (até dez), mostra cada uma numa vaga e a acrescenta ao álbum do jogador em jogo.
+// Pacotinho de figurinhas: o pacotinho que uma partida ganhou é aberto uma vez só; a abertura
+// sorteia tantas figurinhas quantas a partida ganhou (até dez), mostra cada uma numa vaga e a
+// acrescenta ao álbum do jogador em jogo. Sair sem abrir abre antes: o prêmio nunca se perde.
 #include "plataforma/controles.h"
 #include "plataforma/formulario.h"
 
@@ -13,18 +14,28 @@ public:
     TfPacotinho();
 
     static constexpr int kVagas = 10;
+    // Quanto tempo as figurinhas de um pacotinho aberto na saída ficam à vista.
+    static constexpr int kMostrarAoSair = 1500;
 
     plataforma::TLabel* lb01;
     plataforma::TPanel *p01, *p02, *p03, *p04, *p05, *p06, *p07, *p08, *p09, *p10;
     plataforma::TImage *im01, *im02, *im03, *im04, *im05, *im06, *im07, *im08, *im09, *im10;
     plataforma::TBitBtn* BitBtn1; // "Abrir pacotinho de figurinhas"
     plataforma::TBitBtn* BitBtn2; // "Colar no Álbum"
+    plataforma::TImage* imFundo;
+    plataforma::TLabel* lbGanhas; // "Você ganhou N figurinhas!"
+    plataforma::TLabel* lbDica;   // o que fazer agora
 
-    // Primeira figurinha da primeira abertura desta exibição (0: nenhuma aberta ainda). O
-    // álbum abre na página dela.
+    // Primeira figurinha da abertura desta exibição (0: ainda fechado). O álbum abre na página
+    // dela.
     int PrimeiraNova = 0;
 
+    // Uma partida ganhou FigurinhasGanhas figurinhas: há um pacotinho fechado para abrir.
+    void NovoPacotinho();
+    bool Fechado() const { return fechado_; }
+
     void FormActivate() override;
+    void FormClose() override;
     void BitBtn1Click();
     void BitBtn2Click();
 
@@ -36,11 +47,16 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void MostrarEstado();
+    bool fechado_ = false;
     std::array<plataforma::TPanel*, kVagas> vagas_{};
     std::array<plataforma::TImage*, kVagas> figuras_{};
 };
 
-// Depois do placar de uma partida que ganhou figurinhas: o pacotinho e, ao fechá-lo (ou em
-// "Colar no Álbum"), o álbum na página da primeira figurinha nova; sair do álbum grava tudo.
-// Sem figurinhas ganhas, ou sem jogador em jogo, não abre nada.
+// "Você ganhou 3 figurinhas!" (no singular para uma).
+QString TextoFigurinhasGanhas(int n);
+
+// Depois do placar de uma partida que ganhou figurinhas: o pacotinho e, ao deixá-lo (aberto
+// ou não: sair sem abrir abre antes), o álbum na página da primeira figurinha nova; sair do
+// álbum grava tudo. Sem figurinhas ganhas, ou sem jogador em jogo, não abre nada.
 void AbrirPacotinhoDaPartida();

@@ -4,12 +4,14 @@
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
+#include "plataforma/pastadados.h"
 #include "plataforma/registros.h"
 #include "shell/decodifica.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 
 TRegQuestao TabQuestoes[kMaxQuestoes + 1];
@@ -65,7 +67,7 @@ void DecodificaRegistro(const TRegQuestao& arquivo, TRegQuestao& destino) {
 }
 
 void CarregaQuestoes() {
-    NomeArqQuest = plataforma::CaminhoPrograma(QStringLiteral("Quest1.Dat"));
+    NomeArqQuest = plataforma::CaminhoComMarcas(plataforma::kBancoComMarcas);
     gArquivoAberto = false;
     gExcedentes.clear();
     gCauda.clear();
@@ -144,10 +146,33 @@ void GravaQuestoes() {
     if (!ok) plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqQuest"), CaminhoMostrado());
 }
 
+namespace {
+bool Utilizavel(int i) {
+    return i >= 1 && i <= QtdQuestoes && TabQuestoes[i].NumRegistro == i && gChaveBoa[i];
+}
+} // namespace
+
 bool QuestaoSorteavel(int i) {
-    if (i < 1 || i > QtdQuestoes) return false;
-    const TRegQuestao& q = TabQuestoes[i];
-    return q.NumRegistro == i && gChaveBoa[i] && q.JaFeita != 1;
+    return Utilizavel(i) && TabQuestoes[i].JaFeita != 1;
+}
+
+int QtdQuestoesUtilizaveis() {
+    int n = 0;
+    for (int i = 1; i <= QtdQuestoes; ++i)
+        n += Utilizavel(i) ? 1 : 0;
+    return n;
+}
+
+int LimpaMarcasFeitas(const std::vector<int>& manter) {
+    int limpas = 0;
+    for (int i = 1; i <= QtdQuestoes; ++i) {
+        if (!Utilizavel(i) || TabQuestoes[i].JaFeita != 1) continue;
+        if (std::find(manter.begin(), manter.end(), i) != manter.end()) continue;
+        TabQuestoes[i].JaFeita = 0;
+        TabQuestoesArq[i].JaFeita = 0;
+        ++limpas;
+    }
+    return limpas;
 }
 
 int QtdQuestoesSorteaveis() {

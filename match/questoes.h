@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #pragma pack(push, 1)
 struct TRegQuestao {
@@ -62,6 +63,13 @@ void GravaQuestoes();
 bool QuestaoSorteavel(int i);
 // Quantas questões ainda podem ser sorteadas.
 int QtdQuestoesSorteaveis();
+// Quantas questões o banco tem em condição de uso, feitas ou não (número de registro no lugar
+// e chave utilizável): uma nova rodada não passa disso.
+int QtdQuestoesUtilizaveis();
+// Nova rodada: as questões utilizáveis marcadas como feitas voltam a ser sorteáveis, menos as
+// de `manter` (as que a partida em curso já mostrou), nas duas tabelas. Outras marcas ficam
+// como vieram. Devolve quantas marcas limpou. Não grava o arquivo (ver GravaQuestoes).
+int LimpaMarcasFeitas(const std::vector<int>& manter);
 // Marca a questão i como já feita nas duas tabelas (i fora de 1..QtdQuestoes: nada).
 void MarcaQuestaoFeita(int i);
 

@@ -32,6 +32,11 @@ bool AjudaUsada = false;
 bool FimDeJogo = false;
 std::int32_t FaseBandeira = 0;
 std::int32_t ContaPiscadas = 0;
+std::vector<int> QuestoesDaPartida;
+
+const QString kTextoNovaRodada =
+    QStringLiteral("Você já jogou todas as perguntas do banco! Começa uma nova rodada: as "
+                   "perguntas voltam a ser sorteadas desde o início.");
 
 namespace {
 
@@ -153,7 +158,8 @@ void AparenciaEscolhida(TPanel* p) {
 // ---- janela
 
 TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
-    setWindowTitle(QStringLiteral("Quiqueta 2018 — Partida"));
+    // O sistema de janelas acrescenta o nome do programa ("Partida — Quiqueta 2018").
+    setWindowTitle(QStringLiteral("Partida"));
     setToolTipDuration(-1);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -420,42 +426,32 @@ void TfJogo::FormDestroy() { GravaQuestoes(); }
 void TfJogo::FormClose() { tmBolas->SetEnabled(false); }
 
 bool TfJogo::PartidaPodeComecar() {
-    const int restam = QtdQuestoesSorteaveis();
-    if (restam >= kQuestoesPorPartida) return true;
+    const int utilizaveis = QtdQuestoesUtilizaveis();
+    if (utilizaveis >= kQuestoesPorPartida) {
+        // Sem questões novas para a partida inteira, a rodada recomeça já aqui: as quatro
+        // questões vêm todas da rodada nova.
+        if (QtdQuestoesSorteaveis() < kQuestoesPorPartida) NovaRodada();
+        return true;
+    }
+    // Nem limpando as marcas há questões para uma partida: o banco está vazio, não abriu ou
+    // tem registros danificados (chave ou número de registro), que uma rodada nova não conserta.
     QString texto;
-    if (QtdQuestoes == 0) {
+    if (QtdQuestoes == 0)
         texto = QStringLiteral("Não há questões para jogar: o banco de questões (Quest1.Dat) "
                                "está vazio ou não pôde ser aberto.");
-    } else if (std::none_of(&TabQuestoes[1], &TabQuestoes[QtdQuestoes + 1],
-                            [](const TRegQuestao& q) { return q.JaFeita == 1; })) {
-        // Nada foi feito e mesmo assim faltam questões: são registros danificados (chave ou
-        // número de registro), que limpar as marcas não conserta.
+    else
         texto = QStringLiteral("Não há questões para jogar: só %1 das %2 questões do banco de "
                                "questões (Quest1.Dat) podem ser usadas, e uma partida precisa "
                                "de %3. As outras estão danificadas.")
-                    .arg(restam)
+                    .arg(utilizaveis)
                     .arg(QtdQuestoes)
                     .arg(kQuestoesPorPartida);
-    } else {
-        if (restam == 0)
-            texto = QStringLiteral("O banco de questões acabou: todas as questões já foram feitas.");
-        else if (restam == 1)
-            texto = QStringLiteral("O banco de questões acabou: resta só 1 questão ainda não "
-                                   "feita, e uma partida precisa de %1.")
-                        .arg(kQuestoesPorPartida);
-        else
-            texto = QStringLiteral("O banco de questões acabou: restam só %1 questões ainda não "
-                                   "feitas, e uma partida precisa de %2.")
-                        .arg(restam)
-                        .arg(kQuestoesPorPartida);
-        texto += QStringLiteral("\n\nPara renovar o banco, feche o jogo e rode, na pasta do "
-                                "jogo:\nbancoquest limpar Quest1.Dat");
-    }
     MostrarMensagem(texto);
     return false;
 }
 
 void TfJogo::FormActivate() {
+    QuestoesDaPartida.clear();
     // Sem questões para uma partida inteira ela nem começa: nenhuma figurinha é gasta.
     if (!PartidaPodeComecar()) {
         Close();
@@ -610,8 +606,9 @@ void TfJogo::EncerrarRevelacao() {
     tmBolas->SetEnabled(false);
     dbtComplemento->hide();
     MostrarComplemento(QString());
-    // Sem questão nova para sortear, a partida acaba como se esta fosse a última.
-    const bool fim = FimDeJogo || QtdQuestoesSorteaveis() == 0;
+    // Sem questão nova para sortear começa uma rodada nova; só um banco sem nenhuma questão
+    // utilizável acabaria a partida aqui.
+    const bool fim = FimDeJogo || !GarantirQuestao();
     if (!fim) {
         SorteiaQuestao();
         PosCerta = MostraOpcoes();
@@ -749,11 +746,11 @@ void TfJogo::bbSubstClick() {
     disconnect(conexao);
     RetomarAmbiente(QStringLiteral("Estadio2.wav"));
     if (disseSim && dialogo->Resposta == QLatin1String("S")) {
-        if (QtdQuestoesSorteaveis() == 0) {
+        if (!GarantirQuestao()) {
             // Sem questão para pôr no lugar a troca não acontece e a ajuda não é gasta.
             MostrarMensagem(QStringLiteral(
-                "Não há mais questões para a substituição: todas as questões do banco já foram "
-                "feitas. Responda a questão que está na tela."));
+                "Não há outra questão para a substituição. Responda a questão que está na "
+                "tela."));
         } else {
             SorteiaQuestao();
             PosCerta = MostraOpcoes();
@@ -805,6 +802,7 @@ bool SorteiaQuestao() {
     if (candidatas.empty()) return false;
     QuestaoAtual = candidatas[static_cast<std::size_t>(Random(static_cast<int>(candidatas.size())))];
     MarcaQuestaoFeita(QuestaoAtual);
+    QuestoesDaPartida.push_back(QuestaoAtual);
     if (fJogo) fJogo->MostrarPergunta(TabQuestoes[QuestaoAtual].Pergunta.Texto());
     return true;
 }
@@ -931,7 +929,30 @@ void MostraGolsSofridos(int n) {
         for (int i = 1; i <= n; ++i) CresceBola(fJogo->BolaContra(i));
 }
 
+void NovaRodada() {
+    MostrarMensagem(kTextoNovaRodada);
+    // As questões que esta partida já mostrou continuam feitas: não voltam na mesma partida.
+    // Só num banco tão pequeno que a partida usou todas elas volta uma delas (nunca a que
+    // está na tela).
+    LimpaMarcasFeitas(QuestoesDaPartida);
+    if (QtdQuestoesSorteaveis() == 0) {
+        std::vector<int> naTela;
+        if (QuestaoAtual >= 1) naTela.push_back(QuestaoAtual);
+        LimpaMarcasFeitas(naTela);
+    }
+    // Uma regravação só, atômica: o arquivo passa a ter as marcas da rodada nova.
+    GravaQuestoes();
+}
+
+bool GarantirQuestao() {
+    if (QtdQuestoesSorteaveis() > 0) return true;
+    if (QtdQuestoesUtilizaveis() == 0) return false;
+    NovaRodada();
+    return QtdQuestoesSorteaveis() > 0;
+}
+
 void ZerarEstadoPartida() {
+    QuestoesDaPartida.clear();
     QuestaoAtual = PosCerta = OpcaoEscolhida = OpcaoEliminada = 0;
     NumQuestao = QuestoesPorJogo = 0;
     AjudaUsada = FimDeJogo = false;

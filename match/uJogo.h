@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class TfJogo : public plataforma::TForm {
     Q_OBJECT
@@ -102,6 +103,9 @@ extern bool AjudaUsada;
 extern bool FimDeJogo;
 extern std::int32_t FaseBandeira; // nunca volta a 0: segue de revelação em revelação
 extern std::int32_t ContaPiscadas;
+// Questões que a partida em curso já mostrou (a rodada nova não as devolve a ela).
+extern std::vector<int> QuestoesDaPartida;
+extern const QString kTextoNovaRodada;
 
 // Uma partida precisa de tantas questões ainda não feitas para começar.
 constexpr int kQuestoesPorPartida = 4;
@@ -109,6 +113,12 @@ constexpr int kQuestoesPorPartida = 4;
 // Sorteia uma questão ainda não feita, marca-a feita nas duas tabelas e mostra o texto.
 // Sem nenhuma questão sorteável não muda nada e devolve false.
 bool SorteiaQuestao();
+// Todas as questões utilizáveis já foram feitas: avisa o jogador, limpa as marcas (menos as
+// das questões desta partida) e regrava o banco de uma vez.
+void NovaRodada();
+// Há questão para sortear, começando uma rodada nova se preciso; false só num banco sem
+// nenhuma questão utilizável.
+bool GarantirQuestao();
 // Distribui as três opções de QuestaoAtual em posições sorteadas; devolve a posição da certa.
 int MostraOpcoes();
 // Uma das duas opções erradas (diferente de PosCerta), com a mesma chance.

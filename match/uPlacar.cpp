@@ -38,6 +38,12 @@ int FigurinhasBonus() {
 
 } // namespace
 
+QString TextoPremio(int figurinhas) {
+    if (figurinhas <= 0) return QStringLiteral("Sem figurinhas desta vez.");
+    return figurinhas == 1 ? QStringLiteral("Prêmio: 1 figurinha para o álbum")
+                           : QStringLiteral("Prêmio: %1 figurinhas para o álbum").arg(figurinhas);
+}
+
 TfPlacar::TfPlacar() : TForm(QStringLiteral("fPlacar")) {
     Panel1 = new TPanel(this);
     Panel1->Align = Alinhamento::Cliente;
@@ -53,13 +59,17 @@ TfPlacar::TfPlacar() : TForm(QStringLiteral("fPlacar")) {
     lbPlacar = NovoRotulo(Panel1, 128, 171, QStringLiteral("0 x 0"), cor::Lima,
                           Fonte(QStringLiteral("Akka"), 133));
     lbGanhou = NovoRotulo(Panel1, 313, 76, QStringLiteral("você ganhou"), cor::Amarelo, destine);
+    // Logo abaixo do resultado, quantas figurinhas ele valeu; o convite para sair desce um
+    // pouco para dar lugar a ela.
+    lbFigurinhas = NovoRotulo(Panel1, 384, 36, QString(), cor::Branco,
+                              Fonte(QStringLiteral("Automatic Black SSi"), 27));
     Label2 =
-        NovoRotulo(Panel1, 396, 32, QStringLiteral("Clique em qualquer lugar da tela para sair"),
+        NovoRotulo(Panel1, 424, 32, QStringLiteral("Clique em qualquer lugar da tela para sair"),
                    cor::Amarelo, Fonte(QStringLiteral("AR DESTINE"), 27));
     Label2->setCursor(Qt::PointingHandCursor);
 
     Panel1->OnClick = Label1->OnClick = lbPlacar->OnClick = lbGanhou->OnClick =
-        Label2->OnClick = [this] { Panel1Click(); };
+        lbFigurinhas->OnClick = Label2->OnClick = [this] { Panel1Click(); };
     setAccessibleName(QStringLiteral("Placar final"));
     Label2->setAccessibleDescription(QStringLiteral("Enter, Espaço ou Esc também fecham"));
     setFocusPolicy(Qt::StrongFocus);
@@ -108,6 +118,7 @@ void FimDaPartida() {
         corResultado = kCorDerrota;
         FigurinhasGanhas = 0;
     }
+    fPlacar->lbFigurinhas->SetCaption(TextoPremio(FigurinhasGanhas));
     fPlacar->lbGanhou->CorFonte = corResultado;
     fPlacar->lbPlacar->CorFonte = corResultado;
     fPlacar->lbGanhou->update();

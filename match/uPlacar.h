@@ -13,6 +13,7 @@ public:
     plataforma::TLabel* Label1;
     plataforma::TLabel* lbPlacar;
     plataforma::TLabel* lbGanhou;
+    plataforma::TLabel* lbFigurinhas; // quantas figurinhas a partida ganhou
     plataforma::TLabel* Label2;
 
     void FormCreate() override;
@@ -22,6 +23,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
+
+// A linha do placar sob o resultado: quantas figurinhas a partida ganhou.
+QString TextoPremio(int figurinhas);
 
 // Fim da partida: preenche o placar, acerta as figurinhas ganhas, volta o estado da partida ao
 // início, fecha a partida e mostra o placar em modal; depois que o jogador o fecha, zera o

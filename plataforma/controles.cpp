@@ -582,7 +582,9 @@ void TStringGrid::keyPressEvent(QKeyEvent* e) {
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     QTableWidget::mouseDoubleClickEvent(e);
-    if (Esquerdo(e)) Emitir(OnDblClick);
+    // Só sobre uma célula: o duplo clique na área vazia abaixo das linhas não age sobre a
+    // linha marcada.
+    if (Esquerdo(e) && indexAt(e->position().toPoint()).isValid()) Emitir(OnDblClick);
 }
 
 // ---- forma

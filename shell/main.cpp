@@ -1,9 +1,18 @@
 // Quiqueta: o quiz de futebol.
+#include "plataforma/caminhos.h"
 #include "shell/programa.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+#ifdef QUIQUETA_PASTA_DADOS
+    // Instalação no estilo do sistema (pacote): o programa em .../games, os dados que vêm com
+    // ele em .../share/games/quiqueta. O caminho é relativo ao programa, então a árvore
+    // instalada funciona também extraída noutra raiz.
+    plataforma::DefinirPastaPrograma(QDir::cleanPath(
+        QDir(app.applicationDirPath()).filePath(QStringLiteral(QUIQUETA_PASTA_DADOS))));
+#endif
     return ExecutarQuiqueta(app);
 }

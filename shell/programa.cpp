@@ -10,6 +10,7 @@
 #include "plataforma/dialogos.h"
 #include "plataforma/fontes.h"
 #include "plataforma/formulario.h"
+#include "plataforma/pastadados.h"
 #include "shell/estado.h"
 #include "shell/trava.h"
 #include "shell/uPrin.h"
@@ -80,10 +81,19 @@ void IniciarQuiqueta(QApplication& app) {
 int ExecutarQuiqueta(QApplication& app) {
     NomearAplicacao(app);
     // Antes de ler ou criar qualquer arquivo: a segunda cópia avisa e sai sem tocar em nada.
+    // A pasta de dados do jogador (instalação que ele não pode gravar) nasce antes, para
+    // receber a trava; as cópias dos dados são feitas já com a trava.
+    QString erroDados = plataforma::CriarPastaDados();
     TravaDoJogo trava;
-    if (!trava.Travar()) {
+    if (erroDados.isEmpty() && !trava.Travar()) {
         if (TemTelaVisivel()) plataforma::UsarDialogosDaTela();
         plataforma::MostrarMensagem(TextoJogoJaAberto(trava.Ocupada()));
+        return 1;
+    }
+    if (erroDados.isEmpty()) erroDados = plataforma::PrepararPastaDados();
+    if (!erroDados.isEmpty()) {
+        if (TemTelaVisivel()) plataforma::UsarDialogosDaTela();
+        plataforma::MostrarErro(plataforma::TextoPastaDadosRuim(erroDados));
         return 1;
     }
     // O menu aparece antes: as outras janelas só são criadas depois que ele está pintado.

@@ -1,6 +1,6 @@
 #include "shell/trava.h"
 
-#include "plataforma/caminhos.h"
+#include "plataforma/pastadados.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,14 +24,9 @@ TravaDoJogo::~TravaDoJogo() = default;
 bool TravaDoJogo::Travar() {
     travas_.clear();
     ocupada_.clear();
-    QStringList pastas;
-    for (const QString& p : {plataforma::PastaPrograma(), QDir::currentPath()}) {
-        // A mesma pasta duas vezes travaria contra si mesma.
-        const QFileInfo info(p);
-        const QString canonica = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-        if (!pastas.contains(canonica)) pastas << canonica;
-    }
-    for (const QString& pasta : pastas) {
+    // As pastas em que esta execução grava (a do programa ou a de dados do jogador, e a de
+    // trabalho ou a de dados), já sem repetir.
+    for (const QString& pasta : plataforma::PastasGravadas()) {
         auto trava = std::make_unique<QLockFile>(QDir(pasta).filePath(NomeArquivoTrava()));
         // Um jogo fica aberto por horas: a idade da trava não diz nada. Só a trava de um
         // processo que já não existe é tida como velha.

@@ -1,7 +1,8 @@
 #pragma once
 // Um jogo de cada vez: duas cópias abertas nas mesmas pastas regravariam uma por cima da outra
-// as marcas do banco, as legendas sorteadas e os álbuns. Cada cópia trava a pasta do programa
-// (banco e legendas) e a pasta de trabalho (jogadores) com um arquivo de trava.
+// as marcas do banco, as legendas sorteadas e os álbuns. Cada cópia trava, com um arquivo de
+// trava, as pastas em que grava: a do banco e das legendas (a do programa, ou a de dados do
+// jogador) e a da lista de jogadores (a de trabalho, ou a de dados).
 #include <QString>
 #include <memory>
 #include <vector>

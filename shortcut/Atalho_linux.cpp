@@ -15,6 +15,21 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// No pacote Debian o jogo é /usr/games/quiqueta e o ícone vem do tema; na pasta do jogo,
+// o programa e o ícone ficam ao lado do Ponteiral.
+#ifndef PONTEIRAL_JOGO
+#define PONTEIRAL_JOGO "Quiqueta"
+#endif
+
+QString Icone(const QString& pasta) {
+#ifdef PONTEIRAL_ICONE_DO_TEMA
+    Q_UNUSED(pasta);
+    return QStringLiteral(PONTEIRAL_ICONE_DO_TEMA);
+#else
+    return QDir(pasta).filePath(u"quiqueta.png"_qs);
+#endif
+}
+
 // Escape de valor de texto do arquivo .desktop: barra invertida e quebras de linha.
 QString EscapaValor(const QString& s) {
     QString r;
@@ -83,8 +98,7 @@ bool MontaAtalho(const std::string& destino, const std::string& argumentos,
         u"Icon=%4\n"
         u"Terminal=false\n"
         u"Categories=Game;\n"_qs.arg(EscapaValor(QString::fromStdString(nome)), EscapaValor(exec),
-                                     EscapaValor(qPasta),
-                                     EscapaValor(QDir(qPasta).filePath(u"quiqueta.png"_qs)));
+                                     EscapaValor(qPasta), EscapaValor(Icone(qPasta)));
 
     // Gravação atômica: um lançador antigo é substituído de uma vez, nunca pela metade.
     const QString arquivo = QDir(area).filePath(QString::fromStdString(nome) + u".desktop"_qs);
@@ -108,7 +122,7 @@ void TForm1::FormCreate() {
     // A pasta do próprio programa, não a pasta de trabalho de quem o chamou.
     QString pasta = QCoreApplication::applicationDirPath();
     if (!pasta.endsWith(u'/')) pasta += u'/';
-    CodigoSaida = MontaAtalho("Quiqueta", "", pasta.toStdString(), "Quiqueta 2022") ? 0 : 1;
+    CodigoSaida = MontaAtalho(PONTEIRAL_JOGO, "", pasta.toStdString(), "Quiqueta 2022") ? 0 : 1;
     // O pedido de fim só vale com o laço de mensagens rodando: fica na fila.
     const int codigo = CodigoSaida;
     QMetaObject::invokeMethod(

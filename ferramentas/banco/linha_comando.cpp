@@ -1,6 +1,7 @@
 // Linha de comando do bancoquest: cada comando lê, confere e só grava se tudo estiver certo.
 #include "banco.h"
 
+#include "plataforma/pastadados.h"
 #include "plataforma/registros.h"
 
 #include <QFile>
@@ -29,6 +30,11 @@ Uso:
       igual, byte a byte.
   bancoquest legendas -o LegendasImg.Dat legendas.txt
       Gera o arquivo de legendas das figurinhas a partir da fonte.
+  bancoquest mesmos-registros [--legendas] COPIA NOVO
+      Diz se a cópia de um banco (ou, com --legendas, de um arquivo de legendas) tem os
+      mesmos registros que o novo, fora as marcas de questão feita (figurinha sorteada): é
+      quando uma atualização guarda a cópia do jogador, com as marcas dele. Saída 0: mesmos
+      registros; 3: registros diferentes (a cópia deve ser trocada).
   bancoquest --help
       Mostra esta ajuda.
 
@@ -250,6 +256,23 @@ int Legendas(const QStringList& args, QString& saida, QString& erros) {
     return 0;
 }
 
+// A mesma regra do jogo numa instalação só de leitura (plataforma/pastadados).
+int MesmosRegistros(QStringList args, QString& saida, QString& erros) {
+    const bool legendas = args.removeAll(QStringLiteral("--legendas")) > 0;
+    if (args.size() != 2)
+        return ErroDeUso(QStringLiteral("mesmos-registros pede a cópia e o arquivo novo"), erros);
+    QByteArray copia, novo;
+    if (!Ler(args[0], copia, erros) || !Ler(args[1], novo, erros)) return 1;
+    const auto& a = legendas ? plataforma::kLegendasComMarcas : plataforma::kBancoComMarcas;
+    if (plataforma::MesmosRegistrosForaMarcas(copia, novo, a.TamRegistro, a.PosMarca)) {
+        saida +=
+            QStringLiteral("%1: mesmos registros de %2, fora as marcas.\n").arg(args[0], args[1]);
+        return 0;
+    }
+    saida += QStringLiteral("%1: registros diferentes dos de %2.\n").arg(args[0], args[1]);
+    return 3;
+}
+
 } // namespace
 
 int Principal(const QStringList& args, QString& saida, QString& erros) {
@@ -266,6 +289,7 @@ int Principal(const QStringList& args, QString& saida, QString& erros) {
     if (cmd == QLatin1String("listar")) return Listar(resto, saida, erros);
     if (cmd == QLatin1String("limpar")) return Limpar(resto, saida, erros);
     if (cmd == QLatin1String("legendas")) return Legendas(resto, saida, erros);
+    if (cmd == QLatin1String("mesmos-registros")) return MesmosRegistros(resto, saida, erros);
     return ErroDeUso(QStringLiteral("comando desconhecido: %1").arg(cmd), erros);
 }
 

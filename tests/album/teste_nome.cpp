@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTest>
 
 using namespace apoio;
 using plataforma::TForm;
@@ -165,7 +166,9 @@ TEST_F(Lista, NovoJogadorEEscNaoAcrescentaNinguem) {
     EXPECT_TRUE(listaVisivel);
 }
 
-TEST_F(Lista, EmailNuncaEZeradoEONomeVoltaAoConvite) {
+// Cada cadastro começa do convite: o e-mail de quem se cadastrou antes não passa ao próximo,
+// e o convite que ninguém tocou é gravado como e-mail em branco.
+TEST_F(Lista, CadaCadastroComecaDoConviteQueNaoViraEmail) {
     AbrirJogo();
     QString emailNaSegunda, nomeNaSegunda;
     int vez = 0;
@@ -182,14 +185,67 @@ TEST_F(Lista, EmailNuncaEZeradoEONomeVoltaAoConvite) {
         Clicar(fNome->BitBtn1);
         Digitar(fNome->edNome, "Bia");
         Enter(fNome->edNome);
-        Enter(fNome->edeMail);
+        Enter(fNome->edeMail); // o convite intocado
     });
     Jogar();
     Jogar();
     EXPECT_EQ(nomeNaSegunda, "Digite seu nome");
-    EXPECT_EQ(emailNaSegunda, "ana@exemplo.com");
+    EXPECT_EQ(emailNaSegunda, "eMail@");
     EXPECT_EQ(nomesNaPartida_, (V{"Ana", "Bia"}));
-    EXPECT_EQ(EmailNoArquivo(Lido(), 2), "ana@exemplo.com");
+    EXPECT_EQ(EmailNoArquivo(Lido(), 1), "ana@exemplo.com");
+    EXPECT_EQ(EmailNoArquivo(Lido(), 2), "");
+}
+
+// Só um duplo clique sobre a linha de um jogador joga: na área vazia abaixo dos nomes, nada.
+TEST_F(Lista, DuploCliqueAbaixoDosNomesNaoJoga) {
+    Gravar(ArquivoDe(2));
+    AbrirJogo();
+    naLista_ = ([&](TForm& f) {
+        auto* g = fNome->sgJogadores;
+        g->SetRow(1); // um jogador marcado
+        const QRect ultima = g->visualRect(g->model()->index(1, 0));
+        const QPoint abaixo(ultima.center().x(), ultima.bottom() + 20);
+        ASSERT_LT(abaixo.y(), g->viewport()->height());
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, abaixo);
+        EXPECT_FALSE(f.FimPedido());
+        Clicar(fNome->Image2);
+    });
+    Jogar();
+    EXPECT_TRUE(nomesNaPartida_.empty());
+    EXPECT_EQ(roteiro_->Mostradas, V{"fNome"});
+}
+
+// O arquivo guarda nome e e-mail em Windows-1252: um caractere de fora é recusado já na
+// digitação, com um aviso curto, e o que o jogador vê é o que fica gravado.
+TEST_F(Lista, CaractereQueOArquivoNaoGuardaERecusadoComAviso) {
+    AbrirJogo();
+    QString avisoNome, avisoEmail, nomeVisto, emailVisto;
+    naLista_ = ([&](TForm&) {
+        EXPECT_FALSE(fNome->lbAviso->isVisibleTo(fNome));
+        Digitar(fNome->edNome, QStringLiteral("Đorđe Zé"));
+        avisoNome = fNome->lbAviso->isVisibleTo(fNome) ? fNome->lbAviso->Caption() : QString();
+        nomeVisto = fNome->edNome->Text();
+        Enter(fNome->edNome);
+        Digitar(fNome->edeMail, QStringLiteral("zé@exemplo.com"));
+        // Um emoji chega do teclado como um texto só (dois QChar).
+        QTest::sendKeyEvent(QTest::Click, fNome->edeMail, Qt::Key_unknown, QStringLiteral("🙂"),
+                            Qt::NoModifier);
+        avisoEmail = fNome->lbAviso->isVisibleTo(fNome) ? fNome->lbAviso->Caption() : QString();
+        // Colar também não passa.
+        fNome->edeMail->insert(QStringLiteral("€ok→"));
+        emailVisto = fNome->edeMail->Text();
+        Enter(fNome->edeMail);
+    });
+    Jogar();
+    EXPECT_EQ(nomeVisto, "ore Zé");
+    EXPECT_TRUE(avisoNome.contains("đ")) << avisoNome.toStdString();
+    EXPECT_TRUE(avisoNome.contains("nome"));
+    EXPECT_EQ(emailVisto, "zé@exemplo.com");
+    EXPECT_TRUE(avisoEmail.contains("🙂")) << avisoEmail.toStdString();
+    EXPECT_TRUE(avisoEmail.contains("e-mail"));
+    EXPECT_EQ(nomesNaPartida_, V{"ore Zé"});
+    EXPECT_EQ(NomeNoArquivo(Lido(), 1), "ore Zé");
+    EXPECT_EQ(EmailNoArquivo(Lido(), 1), "zé@exemplo.com");
 }
 
 TEST_F(Lista, EnterNoEmailVazioCadastraComEmailVazio) {

@@ -83,13 +83,15 @@ TEST_F(Album, AberturaDoPacotinhoPorQuantidadeGanha) {
     struct Caso {
         int ganhas, cliques, vagasCheias, copias;
     };
-    const Caso casos[] = {{0, 1, 0, 0}, {3, 1, 3, 3}, {2, 2, 2, 4}, {12, 1, 10, 10}};
+    // Um pacotinho por partida: o segundo clique não abre outro.
+    const Caso casos[] = {{0, 1, 0, 0}, {3, 1, 3, 3}, {2, 2, 2, 2}, {12, 1, 10, 10}};
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.ganhas << " ganhas, " << c.cliques << " cliques");
         EmJogo(1, RegistroJogador("Ana", "ana@x.com"));
         for (int k = 1; k <= TfPacotinho::kVagas; ++k)
             fPacotinho->FiguraDaVaga(k)->Limpar();
         FigurinhasGanhas = static_cast<std::uint8_t>(c.ganhas);
+        fPacotinho->NovoPacotinho();
         std::vector<int> etiquetas;
         noPacotinho_ = [&](TForm& f) {
             for (int i = 0; i < c.cliques; ++i)
@@ -112,7 +114,8 @@ TEST_F(Album, AberturaDoPacotinhoPorQuantidadeGanha) {
             }
         }
         EXPECT_EQ(TotalDeCopias(JogadorAtual), c.copias);
-        EXPECT_EQ(FigurinhasGanhas, c.ganhas); // cada clique abre outro pacotinho igual
+        EXPECT_EQ(FigurinhasGanhas, c.ganhas);
+        EXPECT_FALSE(fPacotinho->BitBtn1->isEnabled());
         ZerarJogadores();
     }
     EXPECT_TRUE(dialogos_->Caixas.empty());
@@ -124,6 +127,7 @@ TEST_F(Album, FigurinhaRepetidaNoPacotinhoContaDuasVezesEParaEm255) {
     FigurinhasGanhas = 4;
     // Sorteios: 5, 5, 7, 7 (o zero nunca sai: o sorteio repete).
     plataforma::teste::RoteirizarSorteios({5, 0, 5, 7, 7});
+    fPacotinho->NovoPacotinho();
     noPacotinho_ = [](TForm& f) {
         Clicar(fPacotinho->BitBtn1);
         f.Close();
@@ -140,6 +144,7 @@ TEST_F(Album, FiguraQueFaltaParaOPacotinhoNaquelaVaga) {
     QFile::remove(Programa("PastaImg/imagem00009.bmp"));
     FigurinhasGanhas = 3;
     plataforma::teste::RoteirizarSorteios({3, 9, 4});
+    fPacotinho->NovoPacotinho();
     noPacotinho_ = [](TForm& f) {
         Clicar(fPacotinho->BitBtn1);
         f.Close();
@@ -153,6 +158,84 @@ TEST_F(Album, FiguraQueFaltaParaOPacotinhoNaquelaVaga) {
     EXPECT_TRUE(fPacotinho->im03->Vazia());
     ASSERT_EQ(dialogos_->Erros().size(), 1u);
     EXPECT_TRUE(dialogos_->Erros()[0].contains("imagem00009.bmp"));
+}
+
+// Cada exibição começa com as vagas vazias e diz quanto a partida ganhou; a dica muda quando
+// o pacotinho é aberto.
+TEST_F(Album, CadaPacotinhoComecaVazioEDizQuantoGanhou) {
+    EmJogo(1, RegistroJogador("Ana", "ana@x.com"));
+    struct Vista {
+        QString ganhas, dicaAntes, dicaDepois;
+        bool abrirAntes, abrirDepois;
+        int cheias;
+    };
+    std::vector<Vista> vistas;
+    noPacotinho_ = [&](TForm& f) {
+        Vista v;
+        v.ganhas = fPacotinho->lbGanhas->Caption();
+        v.dicaAntes = fPacotinho->lbDica->Caption();
+        v.abrirAntes = fPacotinho->BitBtn1->isEnabled();
+        Clicar(fPacotinho->BitBtn1);
+        v.dicaDepois = fPacotinho->lbDica->Caption();
+        v.abrirDepois = fPacotinho->BitBtn1->isEnabled();
+        v.cheias = 0;
+        for (int k = 1; k <= TfPacotinho::kVagas; ++k) v.cheias += !fPacotinho->FiguraDaVaga(k)->Vazia();
+        vistas.push_back(v);
+        f.Close();
+    };
+    for (int ganhas : {5, 1}) {
+        FigurinhasGanhas = static_cast<std::uint8_t>(ganhas);
+        fPacotinho->NovoPacotinho();
+        fPacotinho->ShowModal();
+    }
+    ASSERT_EQ(vistas.size(), 2u);
+    EXPECT_EQ(vistas[0].ganhas, "Você ganhou 5 figurinhas!");
+    EXPECT_EQ(vistas[1].ganhas, "Você ganhou 1 figurinha!");
+    EXPECT_EQ(vistas[0].cheias, 5);
+    EXPECT_EQ(vistas[1].cheias, 1); // as quatro da partida anterior não aparecem como novas
+    for (const Vista& v : vistas) {
+        EXPECT_TRUE(v.abrirAntes);
+        EXPECT_FALSE(v.abrirDepois);
+        EXPECT_NE(v.dicaAntes, v.dicaDepois);
+    }
+    EXPECT_EQ(TotalDeCopias(JogadorAtual), 6);
+    // Mostrado de novo sem outra partida no meio, não há o que abrir.
+    noPacotinho_ = [&](TForm& f) {
+        EXPECT_FALSE(fPacotinho->BitBtn1->isEnabled());
+        fPacotinho->BitBtn1Click();
+        f.Close();
+    };
+    fPacotinho->ShowModal();
+    EXPECT_EQ(TotalDeCopias(JogadorAtual), 6);
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+}
+
+// Sair com o pacotinho fechado abre antes: as figurinhas aparecem um instante nas vagas e
+// entram no álbum, por qualquer saída.
+TEST_F(Album, SairSemAbrirAbreAntes) {
+    struct Caso {
+        const char* saida;
+        std::function<void()> gesto;
+    };
+    const std::vector<Caso> casos = {
+        {"Colar no Álbum", [] { Clicar(fPacotinho->BitBtn2); }},
+        {"Esc", [] { QTest::keyClick(fPacotinho->BitBtn1, Qt::Key_Escape); }},
+        {"fechar da janela", [] { fPacotinho->close(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.saida);
+        EmJogo(1, RegistroJogador("Ana", "ana@x.com"));
+        FigurinhasGanhas = 3;
+        fPacotinho->NovoPacotinho();
+        plataforma::teste::ZerarRelogio();
+        noPacotinho_ = [&](TForm&) { c.gesto(); };
+        fPacotinho->ShowModal();
+        EXPECT_EQ(TotalDeCopias(JogadorAtual), 3);
+        for (int k = 1; k <= 3; ++k) EXPECT_FALSE(fPacotinho->FiguraDaVaga(k)->Vazia()) << k;
+        EXPECT_GE(fPacotinho->PrimeiraNova, 1);
+        EXPECT_EQ(plataforma::teste::TempoVirtual(), TfPacotinho::kMostrarAoSair);
+        ZerarJogadores();
+    }
 }
 
 // ---- álbum
@@ -233,6 +316,55 @@ TEST_F(Album, BotoesETeclasViramAPagina) {
     AbrirAlbum(1);
     EXPECT_TRUE(roteiro_->NaoFechadas.empty());
     EXPECT_TRUE(dialogos_->Caixas.empty());
+}
+
+// Home e End: a primeira e a última página com figurinha (a 1 num álbum vazio).
+TEST_F(Album, HomeEEndVaoAPrimeiraEAUltimaPaginaComFigurinha) {
+    QByteArray comDuas = RegistroJogador("Ana", "ana@x.com", 13, 1);
+    reinterpret_cast<TJogador*>(comDuas.data())->Figurinhas(130) = 2;
+    struct Caso {
+        const char* nome;
+        QByteArray jogador;
+        Qt::Key tecla;
+        int para;
+    };
+    const std::vector<Caso> casos = {
+        {"Home", comDuas, Qt::Key_Home, 2},
+        {"End", comDuas, Qt::Key_End, 11},
+        {"Home vazio", RegistroJogador("Bia", "b@x.com"), Qt::Key_Home, 1},
+        {"End vazio", RegistroJogador("Bia", "b@x.com"), Qt::Key_End, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EmJogo(1, c.jogador);
+        NoAlbum(7, [&] {
+            Tecla(fAlbum->BitBtn2, c.tecla);
+            EXPECT_EQ(fAlbum->Pagina, c.para);
+            EXPECT_EQ(fAlbum->stPag->Caption(), QString::number(c.para));
+        });
+    }
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+}
+
+// O álbum diz de quem é: no título da janela e no alto da coluna da direita.
+TEST_F(Album, AlbumMostraODono) {
+    EmJogo(1, RegistroJogador("Ana Beatriz", "ana@x.com"));
+    NoAlbum(1, [&] {
+        EXPECT_EQ(fAlbum->windowTitle(), "Álbum de Ana Beatriz");
+        EXPECT_EQ(fAlbum->lbNome->Caption(), "Ana Beatriz");
+        EXPECT_TRUE(fAlbum->lbDono->isVisibleTo(fAlbum));
+    });
+    // Um nome vazio (a linha de um arquivo de jogadores vazio) não deixa "Álbum de " pela metade.
+    EmJogo(1, RegistroJogador("", ""));
+    NoAlbum(1, [&] {
+        EXPECT_EQ(fAlbum->windowTitle(), "Álbum");
+        EXPECT_FALSE(fAlbum->lbDono->isVisibleTo(fAlbum));
+    });
+    // Tamanho fixo: a janela não cresce nem se maximiza.
+    EXPECT_EQ(fAlbum->minimumSize(), fAlbum->maximumSize());
+    EXPECT_EQ(fPacotinho->minimumSize(), fPacotinho->maximumSize());
+    EXPECT_FALSE(fPacotinho->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(fPacotinho->windowTitle(), "Pacotinho de figurinhas");
 }
 
 TEST_F(Album, AnteriorNaPagina1RedesenhaComAsNovas) {

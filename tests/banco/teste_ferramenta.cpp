@@ -188,6 +188,38 @@ TEST_F(Ferramenta, LimparMudaSoAsMarcas) {
     EXPECT_TRUE(saida_.contains("2 marca(s)"));
 }
 
+// A regra da atualização: a cópia do jogador fica só com os mesmos registros, fora as marcas
+// (de questão feita no banco, de figurinha sorteada nas legendas).
+TEST_F(Ferramenta, MesmosRegistrosForaAsMarcas) {
+    const QByteArray b = apoio::BancoDe(3);
+    QByteArray marcado = b, outroTexto = b, lMarcada(2 * 160, '\0');
+    marcado[R + 572] = 1;
+    outroTexto[2 * R + 20] = char(outroTexto[2 * R + 20] ^ 1);
+    lMarcada[160 + 155] = 1;
+    struct Caso {
+        QStringList args;
+        QByteArray copia, novo;
+        int saida;
+    };
+    const Caso casos[] = {
+        {{}, marcado, b, 0},
+        {{}, outroTexto, b, 3},
+        {{}, b + "x", b, 3},
+        {{}, lMarcada, QByteArray(2 * 160, '\0'), 3}, // no banco, 155 não é marca
+        {{"--legendas"}, lMarcada, QByteArray(2 * 160, '\0'), 0},
+    };
+    for (const Caso& c : casos) {
+        Escrever("copia.dat", c.copia);
+        Escrever("novo.dat", c.novo);
+        EXPECT_EQ(
+            Rodar(QStringList{"mesmos-registros"} + c.args + QStringList{"copia.dat", "novo.dat"}),
+            c.saida)
+            << c.args.join(' ').toStdString() << erros_.toStdString();
+    }
+    EXPECT_EQ(Rodar({"mesmos-registros", "copia.dat", "falta.dat"}), 1);
+    EXPECT_EQ(Rodar({"mesmos-registros", "copia.dat"}), 2);
+}
+
 TEST_F(Ferramenta, Legendas) {
     Escrever("l.txt", "# legendas\n1: Primeira figurinha\n\n2:\n3: Ção  \n");
     ASSERT_EQ(Rodar({"legendas", "-o", "L.Dat", "l.txt"}), 0) << erros_.toStdString();

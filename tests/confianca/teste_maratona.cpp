@@ -1,8 +1,9 @@
 // A maratona: muitas partidas seguidas pelo laço de eventos de verdade, com janelas modais de
 // verdade, um jogador de semente fixa que acerta e erra, usa as duas ajudas, sai no meio, abre
-// pacotinhos, visita o álbum, cadastra e escolhe jogadores, e o programa fechado e aberto de novo
-// de tempos em tempos. O teste guarda o seu próprio modelo do que os arquivos devem ter (questões
-// perguntadas, figurinhas de cada jogador, nome e e-mail) e confere os arquivos contra ele a cada
+// pacotinhos (ou os deixa sem abrir), visita o álbum, cadastra e escolhe jogadores, e o programa
+// fechado e aberto de novo de tempos em tempos. O banco pequeno se esgota e recomeça em rodadas
+// novas. O teste guarda o seu próprio modelo do que os arquivos devem ter (questões perguntadas
+// na rodada, figurinhas de cada jogador, nome e e-mail) e confere os arquivos contra ele a cada
 // fechamento do programa. A memória do processo não pode crescer partida a partida.
 //
 // QUIQUETA_MARATONA=N escolhe quantas partidas (padrão: 200, nas duas compilações).
@@ -13,7 +14,6 @@
 #include "album/uPacotinho.h"
 #include "apoio/ambiente_jogo.h"
 #include "apoio/jogador_passos.h"
-#include "banco.h"
 #include "dialogs/fMsg.h"
 #include "match/questoes.h"
 #include "match/uJogo.h"
@@ -51,7 +51,7 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 namespace {
 
-constexpr int kBanco = 100; // pequeno de propósito: o banco se esgota várias vezes
+constexpr int kBanco = 100; // pequeno de propósito: o banco se esgota e recomeça várias vezes
 constexpr std::uint64_t kSemente = 20180614;
 
 void Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -99,7 +99,7 @@ struct Ficha {
     std::array<int, kFigurinhasAlbum + 1> Copias{};
 };
 struct Modelo {
-    std::set<int> Feitas; // questões perguntadas desde a última renovação do banco
+    std::set<int> Feitas; // questões perguntadas desde o começo da rodada
     std::vector<Ficha> Jogadores; // na ordem da lista (o jogador n fica em n - 1)
     std::vector<QString> Caixas;  // começo do texto de cada caixa, na ordem em que saem
     int Restam() const { return kBanco - static_cast<int>(Feitas.size()); }
@@ -107,7 +107,7 @@ struct Modelo {
 
 struct Contagem {
     int Partidas = 0, Placares = 0, Saidas = 0, Trocas = 0, Penaltis = 0, Pacotinhos = 0,
-        AlbunsDaLista = 0, AlbunsDaPartida = 0, Cadastros = 0, Recusas = 0;
+        AlbunsDaLista = 0, AlbunsDaPartida = 0, Cadastros = 0, Rodadas = 0, Fechados = 0;
 };
 
 const char* const kNomes[][2] = {
@@ -237,13 +237,24 @@ private:
         ultimaPergunta_ = texto;
         EXPECT_TRUE(q >= 1 && q <= kBanco) << texto.toStdString();
         EXPECT_TRUE(m_.Feitas.insert(q).second)
-            << "questão perguntada de novo antes do banco ser renovado: " << q;
+            << "questão perguntada de novo na mesma rodada: " << q;
+        daPartida_.insert(q);
+    }
+
+    // Sem questão nova, a rodada recomeça: o aviso, e as marcas ficam só nas questões que esta
+    // partida já mostrou.
+    void NovaRodada() {
+        ++Conta.Rodadas;
+        m_.Caixas.push_back(kTextoNovaRodada);
+        m_.Feitas = daPartida_;
     }
 
     void ComecarPartida(TfJogo* j) {
         jogou_ = true;
         ++Conta.Partidas;
-        EXPECT_GE(m_.Restam(), kQuestoesPorPartida);
+        daPartida_.clear();
+        // Sem quatro questões novas a rodada recomeçou antes da primeira.
+        if (m_.Restam() < kQuestoesPorPartida) NovaRodada();
         EXPECT_EQ(j->lbJogador->Caption(), "Jogador: " + m_.Jogadores[atual_ - 1].Nome);
         pro_ = contra_ = bonus_ = trocas_ = 0;
         numQuestao_ = 1;
@@ -277,7 +288,8 @@ private:
 
     // A revelação anda pelo temporizador disparado à mão, tique a tique, até acabar.
     void Revelacao(TfJogo* j) {
-        const bool fim = fimDeJogo_ || m_.Restam() == 0;
+        const bool fim = fimDeJogo_;
+        if (!fim && m_.Restam() == 0) NovaRodada(); // a próxima questão abre a rodada nova
         QPointer<TfJogo> vivo = j;
         while (vivo && vivo->tmBolas->Enabled()) vivo->tmBolas->Disparar();
         escolhida_ = 0;
@@ -356,11 +368,7 @@ private:
             return;
         }
         ++Conta.Trocas;
-        if (restam == 0) {
-            m_.Caixas.push_back(QStringLiteral("Não há mais questões para a substituição"));
-            EXPECT_EQ(j->lbPergunta->Caption(), antes);
-            return;
-        }
+        if (restam == 0) NovaRodada(); // a troca vem da rodada nova
         ajudaUsada_ = true;
         EXPECT_NE(j->lbPergunta->Caption(), antes);
         EXPECT_TRUE(j->bbAuxilio->isEnabled());
@@ -431,9 +439,11 @@ private:
         EXPECT_EQ(p->lbGanhou->Caption(), QString::fromUtf8(resultado));
         ganhas_ = pro_ > contra_ ? 3 + (bonusAvaliado_ ? bonus_ : 0) : pro_ == contra_ ? 1 : 0;
         EXPECT_EQ(int(FigurinhasGanhas), ganhas_);
+        EXPECT_EQ(p->lbFigurinhas->Caption(), TextoPremio(ganhas_));
         const int r = Sorteio(10);
-        aberturasPlano_ = r == 0 ? 0 : r <= 2 ? 2 : 1;
+        aberturasPlano_ = r <= 1 ? 0 : r <= 3 ? 2 : 1;
         aberturas_ = 0;
+        pacotinhoVisto_ = false;
         plataforma::TLabel* rotulos[] = {p->Label1, p->lbPlacar, p->lbGanhou, p->Label2};
         Clicar(rotulos[Sorteio(4)]);
     }
@@ -441,29 +451,58 @@ private:
     void PassoPacotinho() {
         TfPacotinho* p = fPacotinho;
         EXPECT_GT(ganhas_, 0) << "pacotinho aberto numa partida sem figurinhas";
-        if (aberturas_ < aberturasPlano_) {
-            ++aberturas_;
+        if (!pacotinhoVisto_) {
+            // Um pacotinho por partida: fechado, com as vagas vazias e o que ele vale.
+            pacotinhoVisto_ = true;
             ++Conta.Pacotinhos;
+            EXPECT_TRUE(p->BitBtn1->isEnabled());
+            EXPECT_EQ(p->lbGanhas->Caption(), TextoFigurinhasGanhas(ganhas_));
+            int cheias = 0;
+            for (int k = 1; k <= TfPacotinho::kVagas; ++k) cheias += !p->FiguraDaVaga(k)->Vazia();
+            EXPECT_EQ(cheias, 0);
+        }
+        if (aberturas_ < aberturasPlano_) {
+            // A segunda tentativa não abre outro: o botão já não responde.
+            EXPECT_EQ(p->BitBtn1->isEnabled(), aberturas_ == 0);
+            ++aberturas_;
             Clicar(p->BitBtn1);
-            // As figurinhas que as vagas mostram vão para o álbum do jogador em jogo.
-            for (int k = 1; k <= std::min(ganhas_, int(TfPacotinho::kVagas)); ++k) {
-                const int f = p->FiguraDaVaga(k)->Tag;
-                EXPECT_TRUE(f >= 1 && f <= kFigurinhasSorteaveis) << f;
-                if (f < 1 || f > kFigurinhasSorteaveis) continue;
-                int& c = m_.Jogadores[atual_ - 1].Copias[f];
-                c = std::min(c + 1, 255);
-            }
             return;
         }
+        // As figurinhas entram no modelo quando o álbum aparece: sair sem abrir abre na saída.
+        if (aberturas_ == 0) ++Conta.Fechados;
         albumDe_ = atual_;
+        doPacotinho_ = true;
         ++Conta.AlbunsDaPartida;
-        if (Chance(0.5)) Clicar(p->BitBtn2);
-        else QTest::keyClick(p, Qt::Key_Escape);
+        const int saida = Sorteio(3);
+        if (saida == 0) Clicar(p->BitBtn2);
+        else if (saida == 1) QTest::keyClick(p, Qt::Key_Escape);
+        else p->close(); // o botão de fechar da janela
+    }
+
+    // As figurinhas que as vagas do pacotinho mostram vão para o álbum do jogador em jogo.
+    void ColarDoPacotinho() {
+        TfPacotinho* p = fPacotinho;
+        EXPECT_FALSE(p->BitBtn1->isEnabled());
+        for (int k = 1; k <= TfPacotinho::kVagas; ++k) {
+            const int f = p->FiguraDaVaga(k)->Tag;
+            if (k > std::min(ganhas_, int(TfPacotinho::kVagas))) {
+                EXPECT_TRUE(p->FiguraDaVaga(k)->Vazia()) << "vaga " << k;
+                continue;
+            }
+            EXPECT_TRUE(f >= 1 && f <= kFigurinhasSorteaveis) << f;
+            if (f < 1 || f > kFigurinhasSorteaveis) continue;
+            int& c = m_.Jogadores[atual_ - 1].Copias[f];
+            c = std::min(c + 1, 255);
+        }
     }
 
     void PassoAlbum() {
         TfAlbum* a = fAlbum;
         ASSERT_GE(albumDe_, 1);
+        if (doPacotinho_) {
+            doPacotinho_ = false;
+            ColarDoPacotinho();
+        }
         const Ficha& ficha = m_.Jogadores[albumDe_ - 1];
         int diferentes = 0, repetidas = 0, erradas = 0;
         for (int f = 1; f <= kFigurinhasAlbum; ++f) {
@@ -490,6 +529,8 @@ private:
     int pro_ = 0, contra_ = 0, numQuestao_ = 1, bonus_ = 0, trocas_ = 0, escolhida_ = 0;
     int sairNa_ = 0, penaltiNa_ = 0, chutesPlano_ = 0, chutesDados_ = 0;
     int ganhas_ = 0, aberturas_ = 0, aberturasPlano_ = 0;
+    bool pacotinhoVisto_ = false, doPacotinho_ = false;
+    std::set<int> daPartida_; // questões que a partida em curso já mostrou
     bool ajudaUsada_ = false, fimDeJogo_ = false, bonusAvaliado_ = false, simNaTroca_ = false;
     QString ultimaPergunta_;
 };
@@ -505,14 +546,6 @@ protected:
 
     // Fim do programa: as janelas vão embora e o banco volta ao arquivo.
     void FecharPrograma() { plataforma::teste::ReiniciarFormularios(); }
-
-    // "bancoquest limpar Quest1.Dat", como a mensagem do banco esgotado manda.
-    void RenovarBanco(Modelo& m) {
-        QByteArray b = apoio::LerArquivo(Programa("Quest1.Dat"));
-        banco::LimparMarcas(b);
-        apoio::GravarArquivo(Programa("Quest1.Dat"), b);
-        m.Feitas.clear();
-    }
 
     void ConferirArquivos(const Modelo& m) {
         // Banco: marcadas exatamente as questões perguntadas.
@@ -566,28 +599,20 @@ TEST_F(Maratona, PartidasSeguidasNaoPerdemNadaDoJogador) {
     long memoriaNaDecima = -1, memoriaNoFim = -1;
     while (jogador.Conta.Partidas < total && !HasFailure()) {
         AbrirPrograma();
-        bool esgotou = false;
         for (int idas = 1 + jogador.Sorteio(6); idas > 0 && jogador.Conta.Partidas < total; --idas) {
-            const bool semQuestoes = m.Restam() < kQuestoesPorPartida;
             jogador.NovaIda();
             jogador.Comecar();
             Clicar(fPrin->Image1); // "Jogar": volta quando a lista fecha
             jogador.Parar();
             EXPECT_TRUE(fPrin->isVisible());
             EXPECT_FALSE(fNome->isVisible());
-            if (jogador.Tentou() && !jogador.Jogou()) {
-                // A partida não começa com o banco esgotado: a mensagem diz como renovar.
-                EXPECT_TRUE(semQuestoes) << "partida recusada com " << m.Restam() << " questões";
-                m.Caixas.push_back(QStringLiteral("O banco de questões acabou"));
-                ++jogador.Conta.Recusas;
-                esgotou = true;
-                break;
-            }
+            // O banco nunca recusa a partida: quando acaba, a rodada recomeça.
+            EXPECT_FALSE(jogador.Tentou() && !jogador.Jogou())
+                << "partida recusada com " << m.Restam() << " questões";
             if (HasFailure()) break;
         }
         FecharPrograma();
         ConferirArquivos(m);
-        if (esgotou) RenovarBanco(m);
         // O que os dublês anotam (sons pedidos, esperas) é do teste, não do jogo: sai antes da
         // medida.
         som_->Pedidos = {};
@@ -599,12 +624,18 @@ TEST_F(Maratona, PartidasSeguidasNaoPerdemNadaDoJogador) {
     memoriaNoFim = MemoriaResidente();
     const Contagem& c = jogador.Conta;
     std::printf("maratona: %d partidas, %d placares, %d saídas, %d trocas, %d pênaltis, "
-                "%d pacotinhos, %d álbuns (lista) + %d (partida), %d cadastros, %d recusas\n",
-                c.Partidas, c.Placares, c.Saidas, c.Trocas, c.Penaltis, c.Pacotinhos,
-                c.AlbunsDaLista, c.AlbunsDaPartida, c.Cadastros, c.Recusas);
+                "%d pacotinhos (%d deixados fechados), %d álbuns (lista) + %d (partida), "
+                "%d cadastros, %d rodadas novas\n",
+                c.Partidas, c.Placares, c.Saidas, c.Trocas, c.Penaltis, c.Pacotinhos, c.Fechados,
+                c.AlbunsDaLista, c.AlbunsDaPartida, c.Cadastros, c.Rodadas);
     std::printf("maratona: memória residente na 10ª partida %ld KiB, no fim %ld KiB\n",
                 memoriaNaDecima / 1024, memoriaNoFim / 1024);
     EXPECT_EQ(c.Partidas, total);
+    EXPECT_EQ(c.Pacotinhos, c.AlbunsDaPartida); // um pacotinho por partida premiada
+    if (total >= 100) {
+        EXPECT_GT(c.Rodadas, 0);
+        EXPECT_GT(c.Fechados, 0);
+    }
 #ifdef MARATONA_COM_ASAN
     // A quarentena do AddressSanitizer segura memória liberada: a medida não diz nada aqui.
 #else

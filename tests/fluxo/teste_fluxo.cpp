@@ -16,7 +16,9 @@
 #include "shell/uPrin.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
+#include <set>
 
 using plataforma::TForm;
 
@@ -29,14 +31,41 @@ void Clicar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 class Jogador : public apoio::JogadorPorPassos {
 public:
     enum class NaLista { Cadastrar, Escolher, VerAlbum };
+    // Como sai do pacotinho: abrindo e colando, ou sem abrir por uma das saídas.
+    enum class NoPacotinho { Abrir, AbrirDuasVezes, Fechar, Esc, Colar };
     NaLista Lista = NaLista::Cadastrar;
+    NoPacotinho Pacotinho = NoPacotinho::Abrir;
     QString Nome = QStringLiteral("Bia");
     int ErrarNaQuestao = 2; // uma resposta errada nesta questão (0: nenhuma)
+    int ErrarTambemNa = 0;  // outra (0: nenhuma)
     bool SairNaPrimeira = false;
     int Respostas = 0;
     int CopiasVistasNoAlbum = -1;
+    // O que o placar e o pacotinho disseram, e o que o pacotinho mostrava ao chegar ao álbum.
+    QString PremioNoPlacar, GanhasNoPacotinho;
+    int VagasCheias = -1;
+    bool AbrirDeNovoHabilitado = true;
+    std::set<int> Perguntas; // números das questões que apareceram ("Pergunta N: ...")
 
 private:
+    void PassoPacotinho(TfPacotinho* p) {
+        if (GanhasNoPacotinho.isEmpty()) GanhasNoPacotinho = p->lbGanhas->Caption();
+        switch (Pacotinho) {
+        case NoPacotinho::Abrir:
+            Clicar(p->PrimeiraNova == 0 ? p->BitBtn1 : p->BitBtn2);
+            break;
+        case NoPacotinho::AbrirDuasVezes:
+            Clicar(p->BitBtn1);
+            AbrirDeNovoHabilitado = p->BitBtn1->isEnabled();
+            Clicar(p->BitBtn1);
+            QTest::keyClick(p->BitBtn1, Qt::Key_Space); // nem pelo teclado
+            Clicar(p->BitBtn2);
+            break;
+        case NoPacotinho::Fechar: p->close(); break; // o botão de fechar da janela, Alt+F4
+        case NoPacotinho::Esc: QTest::keyClick(p, Qt::Key_Escape); break;
+        case NoPacotinho::Colar: Clicar(p->BitBtn2); break;
+        }
+    }
     static int Copias(const TJogador& j) {
         int n = 0;
         for (int f = 1; f <= kFigurinhasAlbum; ++f) n += j.Figurinhas(f);
@@ -46,16 +75,25 @@ private:
         if (NaFrente(fAlbum)) {
             if (!Anotar("fAlbum")) return;
             CopiasVistasNoAlbum = Copias(JogadorAtual);
+            if (fPacotinho && VagasCheias < 0 && !GanhasNoPacotinho.isEmpty()) {
+                VagasCheias = 0;
+                for (int k = 1; k <= TfPacotinho::kVagas; ++k)
+                    VagasCheias += !fPacotinho->FiguraDaVaga(k)->Vazia();
+            }
             QTest::keyClick(fAlbum, Qt::Key_Escape);
         } else if (NaFrente(fPacotinho)) {
             if (!Anotar("fPacotinho")) return;
-            Clicar(fPacotinho->PrimeiraNova == 0 ? fPacotinho->BitBtn1 : fPacotinho->BitBtn2);
+            PassoPacotinho(fPacotinho);
         } else if (fPlacar && fPlacar->EmModal() && fPlacar->isVisible()) {
             if (!Anotar("fPlacar")) return;
+            PremioNoPlacar = fPlacar->lbFigurinhas->Caption();
             Clicar(fPlacar->lbPlacar);
         } else if (NaFrente(fJogo)) {
             if (!Anotar("fJogo")) return;
             TfJogo* j = fJogo;
+            static const QRegularExpression re(QStringLiteral("^Pergunta (\\d+):"));
+            if (const auto m = re.match(j->lbPergunta->Caption()); m.hasMatch())
+                Perguntas.insert(m.captured(1).toInt());
             if (SairNaPrimeira) {
                 Clicar(j->imSair);
             } else if (j->tmBolas->Enabled()) {
@@ -64,12 +102,13 @@ private:
                 ++Respostas;
                 Clicar(j->imSim);
             } else {
-                const bool errar = NumQuestao == ErrarNaQuestao;
+                const bool errar = NumQuestao == ErrarNaQuestao || NumQuestao == ErrarTambemNa;
                 Clicar(j->Letra(errar ? PosCerta % 3 + 1 : PosCerta));
             }
         } else if (NaFrente(fNome)) {
             if (!Anotar("fNome")) return;
             if (Lista == NaLista::Cadastrar) {
+                GanhasNoPacotinho.clear();
                 Clicar(fNome->BitBtn1);
                 QTest::keyClicks(fNome->edNome, Nome);
                 QTest::keyClick(fNome->edNome, Qt::Key_Return);
@@ -95,12 +134,16 @@ private:
 class Fluxo : public apoio::AmbienteJogo {
 protected:
     Fluxo() : AmbienteJogo(10) {}
-    // Abre o jogo como o programa, joga uma vez pelo "Jogar" e fecha o jogo.
-    void Rodada(Jogador& jogador) {
-        AbrirPrograma();
+    // Um "Jogar" no menu, com o jogador agindo até a lista fechar.
+    void Ida(Jogador& jogador) {
         jogador.Comecar();
         Clicar(fPrin->Image1);
         jogador.Parar();
+    }
+    // Abre o jogo como o programa, joga uma vez pelo "Jogar" e fecha o jogo.
+    void Rodada(Jogador& jogador) {
+        AbrirPrograma();
+        Ida(jogador);
         EXPECT_TRUE(fPrin->isVisible());
         EXPECT_FALSE(fNome->isVisible());
         if (jogador.Lista != Jogador::NaLista::VerAlbum) {
@@ -108,11 +151,13 @@ protected:
         }
         plataforma::teste::ReiniciarFormularios(); // fim do programa: o banco volta ao arquivo
     }
-    int MarcasNoBanco() const {
+    int MarcasNoBanco() const { return static_cast<int>(QuestoesMarcadas().size()); }
+    std::set<int> QuestoesMarcadas() const {
         const QByteArray b = apoio::LerArquivo(Programa("Quest1.Dat"));
-        int n = 0;
-        for (int i = 0; i < b.size() / R; ++i) n += b[i * R + 572] == 1;
-        return n;
+        std::set<int> marcadas;
+        for (int i = 0; i < b.size() / R; ++i)
+            if (b[i * R + 572] == 1) marcadas.insert(i + 1);
+        return marcadas;
     }
     int LegendasSorteadas() const {
         const QByteArray b = apoio::LerArquivo(Programa("PastaImg/LegendasImg.Dat"));
@@ -189,4 +234,82 @@ TEST_F(Fluxo, SairPelaFiguraGravaOBancoESemPlacar) {
     EXPECT_EQ(MarcasNoBanco(), 5); // a questão que estava na tela conta como feita
     ASSERT_EQ(dialogos_->Caixas.size(), 1u);
     EXPECT_EQ(dialogos_->Caixas[0].Texto, "Deseja mesmo sair deste jogo?");
+}
+
+// O prêmio de uma partida chega sempre ao arquivo, uma vez só, por qualquer saída do pacotinho:
+// sair sem abrir abre antes.
+TEST_F(Fluxo, PacotinhoDeixadoSemAbrirGuardaAsCincoFigurinhas) {
+    const std::pair<const char*, Jogador::NoPacotinho> saidas[] = {
+        {"fechar da janela", Jogador::NoPacotinho::Fechar},
+        {"Esc", Jogador::NoPacotinho::Esc},
+        {"Colar no Álbum", Jogador::NoPacotinho::Colar},
+    };
+    for (const auto& [nome, saida] : saidas) {
+        SCOPED_TRACE(nome);
+        QFile::remove(QDir::current().filePath("DROVAlbum.dvs"));
+        CriarNoPrograma("Quest1.Dat", apoio::BancoDe(10));
+        Jogador jogador;
+        jogador.ErrarNaQuestao = 0; // 4 x 0 sem ajuda: 5 figurinhas
+        jogador.Pacotinho = saida;
+        Rodada(jogador);
+        EXPECT_EQ(jogador.Vistas,
+                  (std::vector<QString>{"fNome", "fJogo", "fPlacar", "fPacotinho", "fAlbum"}));
+        EXPECT_EQ(jogador.PremioNoPlacar, "Prêmio: 5 figurinhas para o álbum");
+        EXPECT_EQ(jogador.GanhasNoPacotinho, "Você ganhou 5 figurinhas!");
+        EXPECT_EQ(jogador.VagasCheias, 5); // abertas na saída, à vista antes do álbum
+        EXPECT_EQ(jogador.CopiasVistasNoAlbum, 5);
+        const QByteArray lista = Lista();
+        ASSERT_EQ(lista.size(), int(sizeof(TJogador)));
+        EXPECT_EQ(CopiasNaLista(lista, 1), 5);
+        EXPECT_TRUE(dialogos_->Caixas.empty());
+    }
+}
+
+// Um pacotinho por partida: o segundo "Abrir" não acrescenta nada; e o pacotinho de uma
+// figurinha depois do de cinco mostra uma figura e nove vagas vazias.
+TEST_F(Fluxo, UmPacotinhoPorPartidaComAsVagasDaquelaPartida) {
+    AbrirPrograma();
+    Jogador cinco;
+    cinco.ErrarNaQuestao = 0;
+    cinco.Pacotinho = Jogador::NoPacotinho::AbrirDuasVezes;
+    Ida(cinco);
+    EXPECT_FALSE(cinco.AbrirDeNovoHabilitado);
+    EXPECT_EQ(cinco.VagasCheias, 5);
+    EXPECT_EQ(CopiasNaLista(Lista(), 1), 5);
+
+    Jogador uma; // 2 x 2 no mesmo programa: uma figurinha
+    uma.Lista = Jogador::NaLista::Escolher;
+    uma.ErrarNaQuestao = 2;
+    uma.ErrarTambemNa = 4;
+    Ida(uma);
+    EXPECT_EQ(uma.Vistas,
+              (std::vector<QString>{"fNome", "fJogo", "fPlacar", "fPacotinho", "fAlbum"}));
+    EXPECT_EQ(uma.PremioNoPlacar, "Prêmio: 1 figurinha para o álbum");
+    EXPECT_EQ(uma.GanhasNoPacotinho, "Você ganhou 1 figurinha!");
+    EXPECT_EQ(uma.VagasCheias, 1);
+    EXPECT_EQ(CopiasNaLista(Lista(), 1), 6);
+    plataforma::teste::ReiniciarFormularios();
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+}
+
+// Um banco de seis questões: a segunda partida começa depois do aviso da rodada nova, e o
+// arquivo fica com as marcas dessa rodada, exatamente.
+TEST_F(Fluxo, QuestoesRecomecamNumaRodadaNova) {
+    CriarNoPrograma("Quest1.Dat", apoio::BancoDe(6));
+    Jogador primeira;
+    Rodada(primeira);
+    EXPECT_EQ(primeira.Respostas, 4);
+    EXPECT_EQ(QuestoesMarcadas(), primeira.Perguntas);
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+
+    Jogador segunda;
+    segunda.Lista = Jogador::NaLista::Escolher;
+    Rodada(segunda);
+    EXPECT_EQ(segunda.Vistas,
+              (std::vector<QString>{"fNome", "fJogo", "fPlacar", "fPacotinho", "fAlbum"}));
+    EXPECT_EQ(segunda.Respostas, 4);
+    EXPECT_EQ(segunda.Perguntas.size(), 4u);
+    ASSERT_EQ(dialogos_->Caixas.size(), 1u);
+    EXPECT_EQ(dialogos_->Caixas[0].Texto, kTextoNovaRodada);
+    EXPECT_EQ(QuestoesMarcadas(), segunda.Perguntas);
 }

@@ -1,5 +1,6 @@
-// Pacotinho (antes e depois de abrir cinco figurinhas) e álbum (página 1 vazia, página 2 com
-// as figurinhas 13 e 14, uma página cheia).
+// Pacotinho (antes e depois de abrir cinco figurinhas, e um de uma figurinha depois do de cinco)
+// e o álbum de uma jogadora (página 1 vazia, página 2 com as figurinhas 13 e 14, uma página
+// cheia).
 #include "galeria.h"
 
 #include "apoio/dubles.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -23,6 +25,7 @@ struct PastaDeJogo {
         QDir::setCurrent(pasta.path());
         ZerarJogadores();
         AcrescentarJogador(QStringLiteral("Ana Beatriz"), QStringLiteral("ana@exemplo.com.br"));
+        EscolherJogador(1);
     }
     ~PastaDeJogo() {
         ZerarJogadores();
@@ -41,18 +44,30 @@ void MostrarAlbum(const QString& nome, int pagina) {
 
 } // namespace
 
+// O pacotinho de uma partida, como AbrirPacotinhoDaPartida o mostra.
+void MostrarPacotinho(int ganhas, const std::function<void(plataforma::TForm&)>& roteiro) {
+    FigurinhasGanhas = static_cast<std::uint8_t>(ganhas);
+    fPacotinho->NovoPacotinho();
+    plataforma::teste::RoteiroModal driver;
+    driver.Quando(QStringLiteral("fPacotinho"), roteiro);
+    fPacotinho->ShowModal();
+    FigurinhasGanhas = 0;
+}
+
 QUIQUETA_GALERIA(pacotinho, 70) {
     PastaDeJogo jogo;
-    FigurinhasGanhas = 5;
-    plataforma::teste::RoteiroModal roteiro;
-    roteiro.Quando(QStringLiteral("fPacotinho"), [](plataforma::TForm& f) {
+    MostrarPacotinho(5, [](plataforma::TForm& f) {
         galeria::Gravar(&f, QStringLiteral("pacotinho-antes"));
         fPacotinho->BitBtn1Click();
         galeria::Gravar(&f, QStringLiteral("pacotinho-depois"));
         f.Close();
     });
-    fPacotinho->ShowModal();
-    FigurinhasGanhas = 0;
+    // O seguinte, de uma figurinha só: as vagas não guardam as cinco do anterior.
+    MostrarPacotinho(1, [](plataforma::TForm& f) {
+        fPacotinho->BitBtn1Click();
+        galeria::Gravar(&f, QStringLiteral("pacotinho-uma-depois-de-cinco"));
+        f.Close();
+    });
 }
 
 QUIQUETA_GALERIA(album, 75) {

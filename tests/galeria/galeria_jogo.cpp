@@ -10,11 +10,14 @@
 #include "match/uJogo.h"
 #include "penalty/uAjudaGol.h"
 #include "plataforma/aleatorio.h"
+#include "plataforma/dialogos.h"
 #include "plataforma/formulario.h"
 #include "shell/estado.h"
 #include "shell/uPrin.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -177,3 +180,19 @@ QUIQUETA_GALERIA(ajudas_substituicao, 41) {
 }
 
 QUIQUETA_GALERIA(ajudas_devolve_dados, 49) { DevolverDados(); }
+
+// A caixa da nova rodada de perguntas, como a tela a mostra (a caixa de verdade, não a dos
+// testes): gravada e fechada assim que aparece.
+QUIQUETA_GALERIA(nova_rodada, 48) {
+    const auto caixas = plataforma::teste::CriarDialogosDaTela();
+    bool gravou = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* caixa = QApplication::activeModalWidget();
+        if (!caixa) return;
+        galeria::Gravar(caixa, QStringLiteral("nova-rodada"));
+        gravou = true;
+        caixa->close();
+    });
+    caixas->Mensagem(kTextoNovaRodada);
+    if (!gravou) galeria::Falhou(QStringLiteral("a caixa da nova rodada não apareceu"));
+}

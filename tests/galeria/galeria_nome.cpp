@@ -63,6 +63,12 @@ QUIQUETA_GALERIA(nome, 50) {
         fNome->edNome->SetText(QStringLiteral("Carolina"));
         fNome->edeMail->SetText(QStringLiteral("carol@exemplo.com"));
     });
+    // Um caractere que o arquivo não guarda, recusado com o aviso.
+    MostrarLista(QStringLiteral("nome-caractere-recusado"), TresJogadores, [] {
+        fNome->BitBtn1Click();
+        fNome->edNome->SetText(QStringLiteral("ore"));
+        fNome->edNome->insert(QStringLiteral("Đ"));
+    });
     ZerarJogadores();
 }
 

@@ -395,21 +395,21 @@ TEST_F(Ajudas, QuatroAZeroComUmaSubstituicaoSoTemOBonusDoSemGol) {
     EXPECT_FALSE(fJogo->lbBonus->Caption().contains(kSemAjuda));
 }
 
-// Banco sem questão para pôr no lugar: aviso claro, a questão fica e nada se gasta.
-TEST_F(Ajudas, SubstituicaoSemQuestaoNoBancoAvisaENaoGasta) {
+// Banco sem questão nova para pôr no lugar: a rodada recomeça e a troca acontece com uma
+// questão que não é a da tela.
+TEST_F(Ajudas, SubstituicaoSemQuestaoNovaRecomecaARodada) {
     Jogar([&] {
         for (int i = 1; i <= QtdQuestoes; ++i) MarcaQuestaoFeita(i);
         ASSERT_EQ(QtdQuestoesSorteaveis(), 0);
         const int questao = QuestaoAtual;
-        const auto opcoes = Opcoes();
         Substituir(true);
         ASSERT_EQ(dialogos_->Caixas.size(), 1u);
         EXPECT_EQ(dialogos_->Caixas[0].Tipo, "mensagem");
-        EXPECT_TRUE(dialogos_->Caixas[0].Texto.contains("substituição"));
-        EXPECT_EQ(QuestaoAtual, questao);
-        EXPECT_EQ(Opcoes(), opcoes);
-        EXPECT_FALSE(AjudaUsada);
-        EXPECT_TRUE(fJogo->bbAuxilio->isEnabled());
+        EXPECT_EQ(dialogos_->Caixas[0].Texto, kTextoNovaRodada);
+        EXPECT_NE(QuestaoAtual, questao);
+        EXPECT_TRUE(AjudaUsada);
+        EXPECT_FALSE(QuestaoSorteavel(questao)); // a que saiu da tela continua feita
+        EXPECT_EQ(QtdQuestoesSorteaveis(), QtdQuestoes - 2);
     });
 }
 

@@ -620,60 +620,93 @@ TEST_F(Partida, JanelaDestruidaGravaExatamenteAsQuestoesSorteadas) {
     EXPECT_EQ(apoio::LerArquivo(Programa("Quest1.Dat")), esperado);
 }
 
-TEST_F(Partida, SemQuatroQuestoesAPartidaNaoComeca) {
-    struct Caso {
-        int feitas; // marcadas no arquivo, de 10
-        QString trecho;
-    };
-    for (const Caso& c : {Caso{7, "restam só 3 questões ainda não feitas"},
-                          Caso{9, "resta só 1 questão"}, Caso{10, "todas as questões já foram feitas"}, Caso{-1, "vazio"}}) {
-        SCOPED_TRACE(c.feitas);
-        banco_ = c.feitas < 0 ? QByteArray() : apoio::BancoDe(10);
-        for (int i = 1; i <= c.feitas; ++i) apoio::Registro(banco_, i).JaFeita = 1;
+// Sem quatro questões novas a rodada recomeça antes da partida: aviso, marcas limpas no
+// arquivo de uma vez, e a partida começa normalmente. Um banco vazio não tem rodada nova.
+TEST_F(Partida, SemQuatroQuestoesNovasARodadaRecomecaAntesDaPartida) {
+    for (int feitas : {7, 9, 10}) {
+        SCOPED_TRACE(feitas);
+        banco_ = apoio::BancoDe(10);
+        for (int i = 1; i <= feitas; ++i) apoio::Registro(banco_, i).JaFeita = 1;
+        apoio::Registro(banco_, 10).JaFeita = 7; // outra marca qualquer: não é "feita"
         Abrir();
-        CriarNoPrograma("PastaImg/LegendasImg.Dat", "x");
-        som_->Pedidos.clear();
         dialogos_->Caixas.clear();
-        Jogar([] { ADD_FAILURE() << "a partida não devia começar"; });
+        std::vector<int> noArquivoAoComecar;
+        int sorteaveisAoComecar = -1;
+        Jogar([&] {
+            noArquivoAoComecar = Feitas();
+            sorteaveisAoComecar = QtdQuestoesSorteaveis();
+            EXPECT_GE(QuestaoAtual, 1);
+            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
+        });
         ASSERT_EQ(dialogos_->Caixas.size(), 1u);
         EXPECT_EQ(dialogos_->Caixas[0].Tipo, "mensagem");
-        EXPECT_TRUE(dialogos_->Caixas[0].Texto.contains(c.trecho)) << dialogos_->Caixas[0].Texto.toStdString();
-        if (c.feitas >= 0) {
-            EXPECT_TRUE(dialogos_->Caixas[0].Texto.contains("bancoquest limpar Quest1.Dat"));
-        }
-        EXPECT_FALSE(fJogo->isVisible());
-        EXPECT_TRUE(roteiro_->Mostradas.empty());
-        EXPECT_TRUE(fJogo->Imagem->Vazia()); // nenhuma figurinha gasta
-        EXPECT_EQ(apoio::LerArquivo(Programa("PastaImg/LegendasImg.Dat")), "x");
-        EXPECT_TRUE(som_->Pedidos.empty());
-        EXPECT_EQ(fJogo->lbPergunta->Caption(), "");
+        EXPECT_EQ(dialogos_->Caixas[0].Texto, kTextoNovaRodada);
+        // O arquivo regravado na rodada nova ainda não tem a questão da tela; as tabelas sim.
+        EXPECT_EQ(noArquivoAoComecar, std::vector<int>{});
+        EXPECT_EQ(sorteaveisAoComecar, 9);
+        fJogo->Release();
+        EXPECT_EQ(Feitas(), std::vector<int>{QuestaoAtual});
+        QByteArray esperado = banco_;
+        for (int i = 1; i <= 10; ++i) apoio::Registro(esperado, i).JaFeita = i == 10 ? 7 : 0;
+        apoio::Registro(esperado, QuestaoAtual).JaFeita = 1;
+        EXPECT_EQ(apoio::LerArquivo(Programa("Quest1.Dat")), esperado);
         plataforma::teste::ReiniciarFormularios();
     }
+    // Banco vazio: nem rodada nova, nem partida.
+    banco_.clear();
+    Abrir();
+    CriarNoPrograma("PastaImg/LegendasImg.Dat", "x");
+    som_->Pedidos.clear();
+    dialogos_->Caixas.clear();
+    roteiro_->Mostradas.clear();
+    Jogar([] { ADD_FAILURE() << "a partida não devia começar"; });
+    ASSERT_EQ(dialogos_->Caixas.size(), 1u);
+    EXPECT_TRUE(dialogos_->Caixas[0].Texto.contains("vazio")) << dialogos_->Caixas[0].Texto.toStdString();
+    EXPECT_FALSE(fJogo->isVisible());
+    EXPECT_TRUE(roteiro_->Mostradas.empty());
+    EXPECT_TRUE(fJogo->Imagem->Vazia()); // nenhuma figurinha gasta
+    EXPECT_EQ(apoio::LerArquivo(Programa("PastaImg/LegendasImg.Dat")), "x");
+    EXPECT_TRUE(som_->Pedidos.empty());
 }
 
-TEST_F(Partida, SemProximaQuestaoAPartidaAcabaNaRevelacao) {
-    banco_ = apoio::BancoDe(4);
+// O banco acaba no meio da partida: a rodada recomeça e a partida segue até a quarta questão,
+// sem repetir as que ela já mostrou enquanto houver outras.
+TEST_F(Partida, BancoQueAcabaNoMeioRecomecaARodadaESegue) {
+    banco_ = apoio::BancoDe(6);
+    for (int i = 1; i <= 2; ++i) apoio::Registro(banco_, i).JaFeita = 1;
     Abrir();
+    std::vector<int> daPartida;
     Jogar([&] {
+        daPartida.push_back(QuestaoAtual);
         ASSERT_TRUE(SorteiaQuestao()); // uma substituição gasta uma questão a mais
         PosCerta = MostraOpcoes();
-        Responder(true);
-        Revelacao();
-        Responder(true);
-        Revelacao();
+        daPartida.push_back(QuestaoAtual);
+        for (int q = 1; q <= 2; ++q) {
+            Responder(true);
+            Revelacao();
+            daPartida.push_back(QuestaoAtual);
+        }
         EXPECT_EQ(NumQuestao, 3);
         EXPECT_EQ(QtdQuestoesSorteaveis(), 0);
-        const QString ultima = fJogo->lbPergunta->Caption();
-        Responder(false);
-        EXPECT_FALSE(FimDeJogo);
+        EXPECT_TRUE(dialogos_->Caixas.empty());
+        Responder(true);
+        Revelacao(); // precisa da quarta: rodada nova
+        ASSERT_EQ(dialogos_->Caixas.size(), 1u);
+        EXPECT_EQ(dialogos_->Caixas[0].Texto, kTextoNovaRodada);
+        EXPECT_FALSE(fJogo->FimPedido());
+        EXPECT_EQ(NumQuestao, 4);
+        EXPECT_EQ(fJogo->lbNumQuestao->Caption(), "4");
+        // As duas feitas antes da partida voltaram; as da partida, não.
+        EXPECT_TRUE(QuestaoAtual == 1 || QuestaoAtual == 2) << QuestaoAtual;
+        EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
+        Responder(true);
         Revelacao();
-        EXPECT_TRUE(fJogo->FimPedido());
-        EXPECT_EQ(fJogo->lbNumQuestao->Caption(), "3"); // o placar já voltou a partida ao início
-        EXPECT_EQ(fJogo->lbPergunta->Caption(), ultima); // nenhuma questão de fora do banco
-        EXPECT_FALSE(fJogo->tmBolas->Enabled());
     });
     EXPECT_EQ(roteiro_->Mostradas, (V{"fJogo", "fPlacar"}));
-    EXPECT_TRUE(dialogos_->Caixas.empty());
+    EXPECT_EQ(dialogos_->Caixas.size(), 1u);
+    fJogo->Release();
+    // No arquivo: as quatro da partida antes da rodada nova e a da rodada nova.
+    EXPECT_EQ(Feitas().size(), 5u);
 }
 
 TEST_F(Partida, FiguraQueNaoAbreNaoImpedeAPartida) {

@@ -67,24 +67,27 @@ TEST_F(Placar, TabelaDeResultados) {
         const char* resultado;
         QColor cor;
         int figurinhas;
+        const char* premio;
     };
     const QColor lima(0, 255, 0), branco(255, 255, 255), laranja(255, 128, 0);
     const std::vector<Caso> casos = {
-        {3, 1, &umBonus, "3 x 1", "Você ganhou!", lima, 4},
-        {4, 0, &doisBonus, "4 x 0", "Você ganhou!", lima, 5},
-        {4, 2, nullptr, "4 x 2", "Você ganhou!", lima, 3}, // decidida na quinta questão
-        {2, 2, &vazio, "2 x 2", "Empatou!", branco, 1},
-        {1, 3, &vazio, "1 x 3", "Você perdeu!", laranja, 0},
+        {3, 1, &umBonus, "3 x 1", "Você ganhou!", lima, 4, "Prêmio: 4 figurinhas para o álbum"},
+        {4, 0, &doisBonus, "4 x 0", "Você ganhou!", lima, 5, "Prêmio: 5 figurinhas para o álbum"},
+        // decidida na quinta questão
+        {4, 2, nullptr, "4 x 2", "Você ganhou!", lima, 3, "Prêmio: 3 figurinhas para o álbum"},
+        {2, 2, &vazio, "2 x 2", "Empatou!", branco, 1, "Prêmio: 1 figurinha para o álbum"},
+        {1, 3, &vazio, "1 x 3", "Você perdeu!", laranja, 0, "Sem figurinhas desta vez."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.placar);
         FigurinhasGanhas = 9;
-        QString placarVisto, resultadoVisto;
+        QString placarVisto, resultadoVisto, premioVisto;
         QColor corPlacar, corResultado;
         int golsDuranteOPlacar = -1;
         noPlacar_ = [&](TForm&) {
             placarVisto = fPlacar->lbPlacar->Caption();
             resultadoVisto = fPlacar->lbGanhou->Caption();
+            premioVisto = fPlacar->lbFigurinhas->Caption();
             corPlacar = fPlacar->lbPlacar->CorFonte;
             corResultado = fPlacar->lbGanhou->CorFonte;
             golsDuranteOPlacar = fPrin->GolsPro + fPrin->GolsContra;
@@ -94,6 +97,7 @@ TEST_F(Placar, TabelaDeResultados) {
         Terminar(c.pro, c.contra, c.bonus);
         EXPECT_EQ(placarVisto, c.placar);
         EXPECT_EQ(resultadoVisto, c.resultado);
+        EXPECT_EQ(premioVisto, QString::fromUtf8(c.premio));
         EXPECT_EQ(corPlacar, c.cor);
         EXPECT_EQ(corResultado, c.cor);
         EXPECT_EQ(FigurinhasGanhas, c.figurinhas);
@@ -125,6 +129,7 @@ TEST_F(Placar, CliqueNoPainelOuEmQualquerRotuloFecha) {
         {"Label1", [] { return fPlacar->Label1; }},
         {"lbPlacar", [] { return fPlacar->lbPlacar; }},
         {"lbGanhou", [] { return fPlacar->lbGanhou; }},
+        {"lbFigurinhas", [] { return fPlacar->lbFigurinhas; }},
         {"Label2", [] { return fPlacar->Label2; }},
     };
     for (const auto& [nome, alvo] : alvos) {

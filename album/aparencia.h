@@ -1,0 +1,21 @@
+#pragma once
+// A aparência comum do pacotinho e do álbum: o fundo de estádio do jogo, botões amarelos com
+// texto marinho e janela de tamanho fixo, com título e sem maximizar.
+#include "plataforma/controles.h"
+#include "plataforma/formulario.h"
+
+#include <QString>
+
+namespace aparencia {
+
+// Cor das vagas de figurinha: escuras e meio transparentes sobre o fundo.
+inline const QColor kCorVaga{6, 18, 43, 170};
+
+// Fundo de estádio que cobre a janela inteira; criado antes dos outros controles, fica atrás.
+plataforma::TImage* Fundo(plataforma::TForm* janela, int largura, int altura);
+// Botão no jeito do jogo.
+void Botao(plataforma::TBitBtn* b);
+// Janela comum com barra de título (fecha pelo sistema também), tamanho fixo e sem maximizar.
+void JanelaFixa(plataforma::TForm* janela, const QString& titulo, int largura, int altura);
+
+} // namespace aparencia

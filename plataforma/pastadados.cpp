@@ -1,0 +1,166 @@
+#include "plataforma/pastadados.h"
+
+#include "plataforma/caminhos.h"
+#include "plataforma/registros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace plataforma {
+
+const ArquivoComMarcas kBancoComMarcas{"Quest1.Dat", 576, 572};
+const ArquivoComMarcas kLegendasComMarcas{"PastaImg\\LegendasImg.Dat", 160, 155};
+
+namespace {
+
+class PermissoesReais : public Permissoes {
+public:
+    // access(W_OK) do usuário efetivo: vale também para sistemas montados só para leitura.
+    bool PodeGravar(const QString& pasta) override {
+        const QFileInfo info(pasta);
+        return info.isDir() && info.isWritable();
+    }
+};
+
+QString ComBarra(QString p) {
+    if (!p.endsWith('/')) p += '/';
+    return p;
+}
+
+bool ListaNaPastaDoJogador() {
+    return !CosturaPermissoes()->PodeGravar(QDir::currentPath());
+}
+
+bool UsaPastaDoJogador() {
+    return DadosNaPastaDoJogador() || ListaNaPastaDoJogador();
+}
+
+QString Canonica(const QString& pasta) {
+    const QFileInfo info(pasta);
+    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+}
+
+QString Relativo(const ArquivoComMarcas& a) {
+    QString r = QString::fromLatin1(a.Relativo);
+    r.replace('\\', '/');
+    return r;
+}
+
+QString CriarPasta(const QString& pasta) {
+    if (QDir().mkpath(pasta) && CosturaPermissoes()->PodeGravar(pasta)) return {};
+    return QStringLiteral("Não foi possível criar a pasta de dados do jogo, ou gravar nela:\r%1")
+        .arg(QDir::toNativeSeparators(pasta));
+}
+
+} // namespace
+
+Costura<Permissoes>& CosturaPermissoes() {
+    static Costura<Permissoes> c(
+        []() -> std::unique_ptr<Permissoes> { return std::make_unique<PermissoesReais>(); });
+    return c;
+}
+
+QString PastaDadosJogador() {
+    return ComBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                    QStringLiteral("/quiqueta"));
+}
+
+bool DadosNaPastaDoJogador() {
+    return !CosturaPermissoes()->PodeGravar(PastaPrograma());
+}
+
+QString CaminhoComMarcas(const ArquivoComMarcas& arquivo) {
+    const QString relativo = QString::fromLatin1(arquivo.Relativo);
+    if (!DadosNaPastaDoJogador()) return CaminhoPrograma(relativo);
+    return ResolverCaminho(PastaDadosJogador() + Relativo(arquivo));
+}
+
+QString CaminhoLista(const QString& relativo) {
+    if (!ListaNaPastaDoJogador()) return CaminhoTrabalho(relativo);
+    QString r = relativo;
+    r.replace('\\', '/');
+    while (r.startsWith(QLatin1String("./")))
+        r.remove(0, 2);
+    return ResolverCaminho(PastaDadosJogador() + r);
+}
+
+QStringList PastasGravadas() {
+    const QString dados = PastaDadosJogador();
+    QStringList pastas;
+    for (const QString& p : {DadosNaPastaDoJogador() ? dados : PastaPrograma(),
+                             ListaNaPastaDoJogador() ? dados : QDir::currentPath()}) {
+        // A mesma pasta duas vezes travaria contra si mesma.
+        const QString c = Canonica(p);
+        if (!pastas.contains(c)) pastas << c;
+    }
+    return pastas;
+}
+
+bool MesmosRegistrosForaMarcas(const QByteArray& a, const QByteArray& b, qsizetype tamRegistro,
+                               qsizetype posMarca) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && i % tamRegistro != posMarca) return false;
+    return true;
+}
+
+ResultadoPreparo PrepararCopia(const QString& origem, const QString& copia, qsizetype tamRegistro,
+                               qsizetype posMarca) {
+    ResultadoPreparo r;
+    QFile fo(origem);
+    if (!QFileInfo(origem).isFile() || !fo.open(QIODevice::ReadOnly)) return r; // nada a copiar
+    const QByteArray novo = fo.readAll();
+    if (fo.error() != QFile::NoError) return r;
+    const QFileInfo infoCopia(copia);
+    if (infoCopia.exists()) {
+        QFile fc(copia);
+        // Uma cópia que não se lê (uma pasta no lugar, sem permissão) não é trocada às cegas:
+        // quem avisa é a carga do arquivo, como na pasta do programa.
+        if (!infoCopia.isFile() || !fc.open(QIODevice::ReadOnly)) return r;
+        const QByteArray atual = fc.readAll();
+        if (fc.error() != QFile::NoError) return r;
+        if (MesmosRegistrosForaMarcas(atual, novo, tamRegistro, posMarca)) return r;
+        r.Estado = Preparo::Trocada;
+    } else {
+        r.Estado = Preparo::Copiada;
+    }
+    const QString pasta = infoCopia.absolutePath();
+    const qsizetype inteiros = novo.size() / tamRegistro * tamRegistro;
+    if (!QDir().mkpath(pasta) ||
+        !GravarRegistrosBrutos(copia, novo.constData(), tamRegistro, inteiros / tamRegistro, {},
+                               novo.mid(inteiros))) {
+        r.Estado = Preparo::Falhou;
+        r.Erro = QStringLiteral("Não foi possível gravar a cópia dos dados do jogo em\r%1")
+                     .arg(QDir::toNativeSeparators(copia));
+    }
+    return r;
+}
+
+QString CriarPastaDados() {
+    return UsaPastaDoJogador() ? CriarPasta(PastaDadosJogador()) : QString();
+}
+
+QString PrepararPastaDados() {
+    if (!UsaPastaDoJogador()) return {};
+    if (QString erro = CriarPasta(PastaDadosJogador()); !erro.isEmpty()) return erro;
+    if (!DadosNaPastaDoJogador()) return {};
+    for (const ArquivoComMarcas* a : {&kBancoComMarcas, &kLegendasComMarcas}) {
+        const auto r = PrepararCopia(CaminhoPrograma(QString::fromLatin1(a->Relativo)),
+                                     CaminhoComMarcas(*a), a->TamRegistro, a->PosMarca);
+        if (r.Estado == Preparo::Falhou) return r.Erro;
+    }
+    return {};
+}
+
+QString TextoPastaDadosRuim(const QString& erro) {
+    return QStringLiteral("%1\r\r"
+                          "A pasta do programa não pode ser gravada, então o Quiqueta guarda ali "
+                          "as perguntas já feitas, as figurinhas sorteadas e os jogadores. "
+                          "Confira o espaço no disco e as permissões da pasta.\r"
+                          "O jogo vai fechar sem mexer em nada.")
+        .arg(erro);
+}
+
+} // namespace plataforma
