@@ -507,7 +507,7 @@ void TfJogo::lbOp1Click(int tag) {
 
 void TfJogo::imNaoClick() {
     // O foco não pode cair, com as figuras escondidas, num botão que o próximo Enter apertaria.
-    if (imNao->hasFocus() || imSim->hasFocus()) setFocus();
+    if (focusWidget() == imNao || focusWidget() == imSim) setFocus();
     imNao->hide();
     imSim->hide();
     if (OpcaoEscolhida >= 1 && OpcaoEscolhida <= 3) MarcaPainel(Painel(OpcaoEscolhida));
@@ -516,7 +516,7 @@ void TfJogo::imNaoClick() {
 }
 
 void TfJogo::imSimClick() {
-    if (imNao->hasFocus() || imSim->hasFocus()) setFocus();
+    if (focusWidget() == imNao || focusWidget() == imSim) setFocus();
     imSim->hide();
     imNao->hide();
     if (QuestaoAtual >= 1 && QuestaoAtual <= QtdQuestoes)

@@ -91,7 +91,9 @@ void MostrarSomNasFiguras() {
     for (const auto& [com, sem] : FigurasDeSom()) {
         if (!com || !sem) continue;
         // Quem tinha o foco numa das duas passa para a que aparece.
-        const bool tinhaFoco = com->hasFocus() || sem->hasFocus();
+        // (o foco da janela, mesmo que ela não seja a ativa agora)
+        const QWidget* foco = com->window()->focusWidget();
+        const bool tinhaFoco = foco == com || foco == sem;
         com->setVisible(SomLigado);
         sem->setVisible(!SomLigado);
         if (tinhaFoco) (SomLigado ? com : sem)->setFocus();
