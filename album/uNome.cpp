@@ -4,9 +4,11 @@
 #include "album/uAlbum.h"
 #include "match/uJogo.h"
 #include "plataforma/dialogos.h"
+#include "plataforma/erros.h"
 #include "plataforma/textocurto.h"
 #include "shell/estado.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 #include <functional>
 
@@ -146,8 +148,22 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
         ed->setValidator(
             new Validador1252(ed, [this, ed](const QString& c) { AvisarCaractere(ed, c); }));
 
-    // Ordem de tabulação: nome, e-mail.
+    // Ordem de tabulação, a de leitura: nome, e-mail, lista, botões, fechar.
+    TornarBotao(Image2, QStringLiteral("Fechar"));
     setTabOrder(edNome, edeMail);
+    setTabOrder(edeMail, sgJogadores);
+    setTabOrder(sgJogadores, BitBtn1);
+    setTabOrder(BitBtn1, btAlbum);
+    setTabOrder(btAlbum, Image2);
+    setAccessibleName(QStringLiteral("Jogadores"));
+    edNome->setAccessibleName(QStringLiteral("Nome"));
+    edeMail->setAccessibleName(QStringLiteral("E-mail"));
+    sgJogadores->setAccessibleName(QStringLiteral("Lista de jogadores"));
+    sgJogadores->setAccessibleDescription(
+        QStringLiteral("Setas escolhem o jogador, Enter entra em campo com ele"));
+    sgJogadores->setTabKeyNavigation(false); // o Tab sai da lista para os botões
+    Image1->setAccessibleName(QStringLiteral("Fundo"));
+    sgJogadores->OnKeyPress = [this](QChar& k) { sgJogadoresKeyPress(k); };
 
     edNome->OnKeyPress = [this](QChar& k) { edNomeKeyPress(k); };
     edeMail->OnKeyPress = [this](QChar& k) { edeMailKeyPress(k); };
@@ -198,6 +214,8 @@ void TfNome::FormActivate() {
     if (c.ArquivoExiste) {
         sgJogadores->show();
         if (QtdJogadores > 0) sgJogadores->SetRow(0);
+        // Teclado: com nomes na lista, as setas já andam por ela.
+        if (!semJogadores) sgJogadores->setFocus();
     } else {
         sgJogadores->hide();
         Focar(edNome);
@@ -276,6 +294,26 @@ void TfNome::sgJogadoresDblClick() {
 
 void TfNome::Image2Click() {
     Close();
+}
+
+// Na lista: Enter entra em campo com o jogador da linha marcada, Esc fecha a lista.
+void TfNome::sgJogadoresKeyPress(QChar& Key) {
+    if (Key == QChar('\r')) {
+        Key = QChar();
+        sgJogadoresDblClick();
+    } else if (Key == QChar(0x1b)) {
+        Key = QChar();
+        Close();
+    }
+}
+
+// Esc fecha a lista de qualquer ponto dela (botões, figura de fechar).
+void TfNome::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        Guardar([this] { Close(); });
+        return;
+    }
+    TForm::keyPressEvent(e);
 }
 
 void TfNome::btAlbumClick() {

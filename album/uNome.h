@@ -30,6 +30,10 @@ public:
     void BitBtn1Click();
     void Image2Click();
     void btAlbumClick();
+    void sgJogadoresKeyPress(QChar& Key);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void MostrarJogadores();

@@ -108,6 +108,29 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
     imComSom->OnClick = [this] { imComSomClick(); };
     imSemSom->OnClick = [this] { imSemSomClick(); };
 
+    // As figuras de som mostram a opção de som do jogo, como as do menu e da partida.
+    TornarBotao(imSemSom, QStringLiteral("Som desligado"));
+    TornarBotao(imComSom, QStringLiteral("Som ligado"));
+    imSemSom->setAccessibleDescription(QStringLiteral("Aperte para ligar o som"));
+    imComSom->setAccessibleDescription(QStringLiteral("Aperte para desligar o som"));
+    RegistrarFigurasDeSom(imComSom, imSemSom);
+    setAccessibleName(QStringLiteral("Mensagem do jogo"));
+    Image1->setAccessibleName(QStringLiteral("Fundo"));
+    Image2->setAccessibleName(QStringLiteral("Figura da explicação"));
+    // Ordem de leitura: as respostas, os assuntos de cima para baixo, o som.
+    setTabOrder(bbSim, bbNao);
+    setTabOrder(bbNao, bbCancelar);
+    setTabOrder(bbCancelar, bbExp1);
+    setTabOrder(bbExp1, bbExp2);
+    setTabOrder(bbExp2, bbExp3);
+    setTabOrder(bbExp3, bbExp4);
+    setTabOrder(bbExp4, bbExp5);
+    setTabOrder(bbExp5, bbExp6);
+    setTabOrder(bbExp6, bbExp7);
+    setTabOrder(bbExp7, bbExp8);
+    setTabOrder(bbExp8, imSemSom);
+    setTabOrder(imSemSom, imComSom);
+
     DefinirTamanho(776, 560);
     AplicarAlinhamentoArvore(this);
 }
@@ -118,6 +141,7 @@ void TfMensagens::FormCreate() {
 }
 
 void TfMensagens::FormShow() {
+    MostrarSomNasFiguras();
     TocarSomEmLaco(QStringLiteral("Tempo.wav"));
 }
 
@@ -162,14 +186,12 @@ void TfMensagens::bbExp8Click(TBitBtn* botao) {
 }
 
 void TfMensagens::imComSomClick() {
-    imComSom->hide();
-    imSemSom->show();
+    DefinirSomLigado(false);
     PararSom();
 }
 
 void TfMensagens::imSemSomClick() {
-    imComSom->show();
-    imSemSom->hide();
+    DefinirSomLigado(true);
     TocarSomEmLaco(QStringLiteral("Tempo.wav"));
 }
 

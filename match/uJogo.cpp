@@ -14,6 +14,7 @@
 #include "shell/estado.h"
 #include "shell/uPrin.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <algorithm>
@@ -241,6 +242,9 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
         bb->setFont(Fonte(automatic, 23));
         bb->SetCaption(texto);
         bb->setAccessibleName(texto);
+        // Só o Tab leva o foco a eles: um clique não o deixa ali, onde o Enter que confirma
+        // a resposta abriria a ajuda.
+        bb->setFocusPolicy(Qt::TabFocus);
         return bb;
     };
     bbAuxilio = novoBotao(20, QStringLiteral("Auxílio Técnico"));
@@ -250,12 +254,12 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
 
     imNao = NovaFigura(Panel1, 392, 476, 60, 113, ":/arte/desistir.svg");
     imNao->setToolTip(QStringLiteral("Clique aqui para ignorar a opção escolhida e escolher outra"));
-    imNao->setAccessibleName(QStringLiteral("Desistir da opção escolhida"));
+    TornarBotao(imNao, QStringLiteral("Desistir da opção escolhida"));
     imNao->hide();
     imSim = NovaFigura(Panel1, 460, 476, 60, 113, ":/arte/confirmar.svg");
     imSim->setToolTip(QStringLiteral(
         "Clique aqui para confirmar a opção que você escolheu e conferir se está certa"));
-    imSim->setAccessibleName(QStringLiteral("Confirmar a opção escolhida"));
+    TornarBotao(imSim, QStringLiteral("Confirmar resposta"));
     imSim->hide();
     imNao->OnClick = [this] { imNaoClick(); };
     imSim->OnClick = [this] { imSimClick(); };
@@ -287,8 +291,11 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
         im->Stretch = false;
         im->Proportional = im->Center = true;
     }
-    imSemSom->setAccessibleName(QStringLiteral("Som desligado: clique para ligar"));
-    imComSom->setAccessibleName(QStringLiteral("Som ligado: clique para desligar"));
+    TornarBotao(imSemSom, QStringLiteral("Som desligado"));
+    TornarBotao(imComSom, QStringLiteral("Som ligado"));
+    imSemSom->setAccessibleDescription(QStringLiteral("Aperte para ligar o som"));
+    imComSom->setAccessibleDescription(QStringLiteral("Aperte para desligar o som"));
+    RegistrarFigurasDeSom(imComSom, imSemSom);
     imComSom->OnClick = [this] { imComSomClick(); };
     imSemSom->OnClick = [this] { imSemSomClick(); };
 
@@ -319,8 +326,27 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
     imSair = NovaFigura(Panel1, 840, 588, 49, 49, ":/arte/fim.svg");
     imSair->setCursor(Qt::ForbiddenCursor);
     imSair->setToolTip(QStringLiteral("Fim de Jogo"));
-    imSair->setAccessibleName(QStringLiteral("Fim de Jogo"));
+    TornarBotao(imSair, QStringLiteral("Fim de Jogo"));
+    imSair->setAccessibleDescription(QStringLiteral("Sair da partida"));
     imSair->OnClick = [this] { imSairClick(); };
+
+    lbAviso = NovoRotulo(Panel1, {0, 0, 1, 1}, cor::Amarelo, font());
+    lbAviso->setAccessibleName(QStringLiteral("Avisos da partida"));
+
+    // As opções se escolhem pelas teclas (1, 2, 3 ou A, B, C); para o leitor de tela cada
+    // texto de opção é um botão que a escolhe.
+    for (int k = 1; k <= 3; ++k) {
+        TornarBotao(TextoOpcao(k), QStringLiteral("Opção %1").arg(QLatin1String(kLetras[k])));
+        TextoOpcao(k)->setFocusPolicy(Qt::NoFocus);
+    }
+    Image1->setAccessibleName(QStringLiteral("Estádio"));
+    // Ordem de leitura: ajudas, desistir, confirmar, som, sair.
+    setTabOrder(bbAuxilio, bbSubst);
+    setTabOrder(bbSubst, imNao);
+    setTabOrder(imNao, imSim);
+    setTabOrder(imSim, imSemSom);
+    setTabOrder(imSemSom, imComSom);
+    setTabOrder(imComSom, imSair);
 
     tmBolas = new TTimer(this);
     tmBolas->SetEnabled(false);
@@ -448,15 +474,11 @@ void TfJogo::FormActivate() {
         Close();
         return;
     }
-    if (SomLigado) {
-        imComSom->show();
-        imSemSom->hide();
+    MostrarSomNasFiguras();
+    if (SomLigado)
         TocarSomEmLaco(QStringLiteral("Estadio2.wav"));
-    } else {
-        imComSom->hide();
-        imSemSom->show();
+    else
         PararSom();
-    }
     AjudaUsada = false;
     lbJogador->SetCaption(QStringLiteral("Jogador: ") + NomeJogador);
     PosicionarJogador(imBolaPt1->x());
@@ -470,6 +492,17 @@ void TfJogo::FormActivate() {
     PosCerta = MostraOpcoes();
     HabilitarPaineis(true);
     lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(NumQuestao));
+    setFocus();
+    AnunciarQuestao();
+}
+
+void TfJogo::Avisar(const QString& texto) { Anunciar(lbAviso, texto); }
+
+void TfJogo::AnunciarQuestao() {
+    QString t = QStringLiteral("Questão %1. %2").arg(NumQuestao).arg(lbPergunta->Caption());
+    for (int k = 1; k <= 3; ++k)
+        t += QStringLiteral(" %1. %2").arg(QLatin1String(kLetras[k]), TextoOpcao(k)->Caption());
+    Avisar(t);
 }
 
 void TfJogo::lbOp1Click(int tag) {
@@ -483,9 +516,15 @@ void TfJogo::lbOp1Click(int tag) {
     MarcaPainel(Painel(tag));
     OpcaoEscolhida = tag;
     HabilitarPaineis(false);
+    // O Enter seguinte confirma: o foco vai para a confirmação (se estava nesta janela).
+    if (isActiveWindow() || focusWidget()) imSim->setFocus();
+    Avisar(QStringLiteral("Escolhida a opção %1: %2. Enter confirma, Esc desiste.")
+               .arg(QLatin1String(kLetras[tag]), TextoOpcao(tag)->Caption()));
 }
 
 void TfJogo::imNaoClick() {
+    // O foco não pode cair, com as figuras escondidas, num botão que o próximo Enter apertaria.
+    if (focusWidget() == imNao || focusWidget() == imSim) setFocus();
     imNao->hide();
     imSim->hide();
     if (OpcaoEscolhida >= 1 && OpcaoEscolhida <= 3) MarcaPainel(Painel(OpcaoEscolhida));
@@ -494,19 +533,32 @@ void TfJogo::imNaoClick() {
 }
 
 void TfJogo::imSimClick() {
+    if (focusWidget() == imNao || focusWidget() == imSim) setFocus();
     imSim->hide();
     imNao->hide();
     if (QuestaoAtual >= 1 && QuestaoAtual <= QtdQuestoes)
         MostrarComplemento(TabQuestoes[QuestaoAtual].Complemento.Texto());
     dbtComplemento->show();
     TfPrin* placar = fPrin;
-    if (OpcaoEscolhida == PosCerta) {
-        if (!imComSom->isHidden()) TocarSom(QStringLiteral("acerto.wav"));
+    const bool certa = OpcaoEscolhida == PosCerta;
+    {
+        const int k = std::clamp(PosCerta, 1, 3);
+        QString aviso = certa ? QStringLiteral("Certo! Gol!")
+                              : QStringLiteral("Errado. A resposta certa é a %1: %2.")
+                                    .arg(QLatin1String(kLetras[k]), TextoOpcao(k)->Caption());
+        aviso += QLatin1Char(' ') + dbtComplemento->Caption();
+        aviso += QStringLiteral(" Placar: %1 x %2.")
+                     .arg(placar->GolsPro + (certa ? 1 : 0))
+                     .arg(placar->GolsContra + (certa ? 0 : 1));
+        Avisar(aviso);
+    }
+    if (certa) {
+        if (SomLigado) TocarSom(QStringLiteral("acerto.wav"));
         ++placar->GolsPro;
         MostraGols(placar->GolsPro);
     } else {
         ++placar->GolsContra;
-        if (!imComSom->isHidden()) {
+        if (SomLigado) {
             const int r = Random(10);
             if (r >= 1 && r <= 5) TocarSom(QStringLiteral("errada1.wav"));
             else if (r >= 6) TocarSom(QStringLiteral("errada2.wav"));
@@ -581,6 +633,7 @@ void TfJogo::EncerrarRevelacao() {
         ++NumQuestao;
         lbNumQuestao->SetCaption(QString::number(NumQuestao));
         lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(NumQuestao));
+        AnunciarQuestao();
     }
     // As opções só voltam a responder depois da questão nova no lugar: o sorteio trata as
     // mensagens pendentes, e um clique ali escolheria uma opção da questão anterior.
@@ -622,17 +675,19 @@ void TfJogo::imSairClick() {
 }
 
 void TfJogo::imComSomClick() {
-    imComSom->hide();
-    imSemSom->show();
+    DefinirSomLigado(false);
     PararSom();
-    SomLigado = !imComSom->isHidden();
 }
 
 void TfJogo::imSemSomClick() {
-    imComSom->show();
-    imSemSom->hide();
+    DefinirSomLigado(true);
     TocarSomEmLaco(QStringLiteral("estadio2.wav"));
-    SomLigado = !imComSom->isHidden();
+}
+
+// Fechar pelo gerenciador de janelas pergunta como a figura de sair, e obedece à resposta.
+void TfJogo::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (EmModal() && !FimPedido()) Guardar([this] { imSairClick(); });
 }
 
 // Auxílio Técnico: a cobrança de pênalti, com a partida escondida enquanto ela dura.
@@ -652,16 +707,24 @@ void TfJogo::bbAuxilioClick() {
         } reaparece{this};
         fAjudaGol->ShowModal();
     }
+    // A cobrança calou o estádio: com o som ligado, ele volta.
+    RetomarAmbiente(QStringLiteral("Estadio2.wav"));
     TfAjudaGol* penalti = fAjudaGol;
     TfPrin* placar = fPrin;
     bool gasta = false;
     if (penalti->QtdChutes == 1 && penalti->FezGol) {
-        EliminaOpcao(SorteiaOpcaoErrada());
+        const int eliminada = SorteiaOpcaoErrada();
+        EliminaOpcao(eliminada);
+        Avisar(QStringLiteral("Gol de pênalti! A opção %1 foi eliminada.")
+                   .arg(QLatin1String(kLetras[std::clamp(eliminada, 1, 3)])));
         gasta = true;
     } else if ((penalti->QtdChutes == 1 || penalti->QtdChutes == 2) && !penalti->FezGol) {
         // Defesa: gols contra e a questão acaba como numa resposta confirmada. Com dois
         // chutes o castigo é menor e a ajuda continua valendo.
         placar->GolsContra += penalti->QtdChutes == 1 ? 2 : 1;
+        Avisar(QStringLiteral("O goleiro defendeu o pênalti. Placar: %1 x %2.")
+                   .arg(placar->GolsPro)
+                   .arg(placar->GolsContra));
         MostraGolsSofridos(placar->GolsContra);
         if (QuestaoAtual >= 1 && QuestaoAtual <= QtdQuestoes)
             MostrarComplemento(TabQuestoes[QuestaoAtual].Complemento.Texto());
@@ -698,6 +761,7 @@ void TfJogo::bbSubstClick() {
                                  [&disseSim] { disseSim = true; });
     dialogo->ShowModal();
     disconnect(conexao);
+    RetomarAmbiente(QStringLiteral("Estadio2.wav"));
     if (disseSim && dialogo->Resposta == QLatin1String("S")) {
         if (!GarantirQuestao()) {
             // Sem questão para pôr no lugar a troca não acontece e a ajuda não é gasta.
@@ -710,6 +774,7 @@ void TfJogo::bbSubstClick() {
             AjudaUsada = true;
             LimpaOpcoes();
             bbAuxilio->setEnabled(true);
+            AnunciarQuestao();
         }
     }
     dialogo->bbCancelar->show();

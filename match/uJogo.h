@@ -42,6 +42,8 @@ public:
         *imBolaPerd6, *imBolaPerd7, *imBolaPerd8;
     plataforma::TImage* imSair;
     plataforma::TTimer* tmBolas;
+    // Avisos ao leitor de tela do que muda na partida (não aparece: rótulo vazio de 1 pixel).
+    plataforma::TLabel* lbAviso;
 
     QString NomeJogador; // posto pela lista de jogadores antes de mostrar a janela
 
@@ -76,9 +78,13 @@ public:
     // bolinhas dos gols sofridos.
     void PosicionarJogador(int x);
     void DefinirTextoJogador(const QString& texto);
+    // Leitor de tela: a questão com as três opções, e qualquer outro aviso.
+    void AnunciarQuestao();
+    void Avisar(const QString& texto);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void EncerrarRevelacao();

@@ -3,8 +3,11 @@
 #include "album/uNome.h"
 #include "album/uPacotinho.h"
 #include "match/uJogo.h"
+#include "plataforma/erros.h"
 #include "shell/estado.h"
 #include "shell/uPrin.h"
+
+#include <QKeyEvent>
 
 using namespace plataforma;
 
@@ -67,6 +70,9 @@ TfPlacar::TfPlacar() : TForm(QStringLiteral("fPlacar")) {
 
     Panel1->OnClick = Label1->OnClick = lbPlacar->OnClick = lbGanhou->OnClick =
         lbFigurinhas->OnClick = Label2->OnClick = [this] { Panel1Click(); };
+    setAccessibleName(QStringLiteral("Placar final"));
+    Label2->setAccessibleDescription(QStringLiteral("Enter, Espaço ou Esc também fecham"));
+    setFocusPolicy(Qt::StrongFocus);
 
     DefinirTamanho(688, 475);
     AplicarAlinhamentoArvore(this);
@@ -76,8 +82,23 @@ void TfPlacar::FormCreate() {
     AjustaForm(this);
 }
 
+void TfPlacar::FormActivate() { setFocus(); }
+
 void TfPlacar::Panel1Click() {
     Close();
+}
+
+// Enter, Espaço ou Esc fecham o placar como o clique.
+void TfPlacar::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        if (!e->isAutoRepeat()) Guardar([this] { Panel1Click(); });
+        return;
+    default: TForm::keyPressEvent(e);
+    }
 }
 
 void FimDaPartida() {
@@ -118,6 +139,13 @@ void FimDaPartida() {
 
     // A partida fica na tela, atrás do placar, até o tratador que chamou terminar.
     if (fJogo) fJogo->Close();
+    // Para o leitor de tela: o resultado inteiro e as figurinhas ganhas.
+    Anunciar(fPlacar->Panel1,
+             QStringLiteral("Placar final: %1 x %2. %3 Figurinhas ganhas: %4.")
+                 .arg(pro)
+                 .arg(contra)
+                 .arg(fPlacar->lbGanhou->Caption())
+                 .arg(FigurinhasGanhas));
     fPlacar->ShowModal();
     fPrin->GolsPro = 0;
     fPrin->GolsContra = 0;

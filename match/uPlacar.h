@@ -17,7 +17,11 @@ public:
     plataforma::TLabel* Label2;
 
     void FormCreate() override;
+    void FormActivate() override;
     void Panel1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A linha do placar sob o resultado: quantas figurinhas a partida ganhou.

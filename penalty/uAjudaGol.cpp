@@ -10,6 +10,7 @@
 #include "plataforma/som.h"
 #include "shell/estado.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -165,6 +166,23 @@ TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
     Image2->OnClick = [this] { Image2Click(); };
     imSair->OnClick = [this] { imSairClick(); };
 
+    // Leitor de tela e teclado. Mira, força e chute têm as setas e o Enter; o Tab passa pela
+    // ajuda e pela saída.
+    TornarBotao(imJogador, QStringLiteral("Chutar"));
+    TornarBotao(imBola, QStringLiteral("Chutar"));
+    TornarBotao(Image1, QStringLiteral("Mirar para a esquerda"));
+    TornarBotao(Image3, QStringLiteral("Mirar para a direita"));
+    for (TImage* im : {imJogador, imBola, Image1, Image3}) im->setFocusPolicy(Qt::NoFocus);
+    TornarBotao(Image2, QStringLiteral("Ajuda da cobrança de pênalti"));
+    TornarBotao(imSair, QStringLiteral("Sair da cobrança"));
+    setTabOrder(Image2, imSair);
+    imGol->setAccessibleName(QStringLiteral("Gol"));
+    imGoleiro->setAccessibleName(QStringLiteral("Goleiro"));
+    for (TShape* q : {shForca1, shForca2, shForca3, shForca4, shForca5})
+        q->setAccessibleName(QStringLiteral("Força %1").arg(q->Tag));
+    setAccessibleDescription(QStringLiteral(
+        "Setas para os lados miram, para cima e para baixo mudam a força, Enter chuta, Esc sai."));
+
     DefinirTamanho(312, 500);
     AplicarAlinhamentoArvore(this);
 }
@@ -285,6 +303,13 @@ void TfAjudaGol::FormKeyUp(int tecla) {
     case Qt::Key_Right:
         Image3Click();
         break;
+    case Qt::Key_Escape:
+        // Sai como a figura de sair, antes do chute; com a bola no ar a saída vem sozinha.
+        if (!tBola->Enabled()) {
+            imSairClick();
+            return;
+        }
+        break;
     default:
         break;
     }
@@ -293,8 +318,9 @@ void TfAjudaGol::FormKeyUp(int tecla) {
 }
 
 void TfAjudaGol::keyReleaseEvent(QKeyEvent* e) {
-    // Tecla segurada conta uma vez só: as repetições automáticas não valem.
-    if (e->isAutoRepeat()) return;
+    // Tecla segurada conta uma vez só: as repetições automáticas não valem. E só vale a
+    // soltura de uma tecla apertada aqui: o Enter que fechou a ajuda não chuta.
+    if (!SolturaVale(e)) return;
     const int tecla = e->key();
     Guardar([this, tecla] { FormKeyUp(tecla); });
 }
@@ -307,7 +333,15 @@ void TfAjudaGol::Image2Click() {
     if (isVisible() && !FimPedido()) {
         activateWindow();
         setFocus();
+        // A ajuda calou o goleiro: com o som ligado e a bola ainda parada, ele volta.
+        if (!tBola->Enabled()) RetomarAmbiente(QStringLiteral("goleiro.wav"));
     }
+}
+
+// Fechar pelo gerenciador de janelas sai como a figura de sair.
+void TfAjudaGol::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (EmModal() && !FimPedido()) Guardar([this] { imSairClick(); });
 }
 
 void TfAjudaGol::imSairClick() {

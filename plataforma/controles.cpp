@@ -7,7 +7,10 @@
 #include "plataforma/formulario.h"
 #include "plataforma/imagens.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDir>
+#include <QPointer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -87,7 +90,99 @@ void Emitir(const std::function<void()>& f) {
 
 bool Esquerdo(QMouseEvent* e) { return e->button() == Qt::LeftButton; }
 
+constexpr const char* kBotao = "quiqueta_botao";
+
+// Enter, Espaço: as teclas que apertam um botão com o foco.
+bool TeclaDeBotao(const QKeyEvent* e) {
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+}
+
+// Marca de foco: moldura arredondada amarela sobre um contorno azul-marinho, as cores dos
+// textos do jogo; aparece sobre qualquer fundo (campo verde, estádio, painel claro).
+void DesenharFoco(QWidget* w) {
+    if (!w->hasFocus() || !(EhBotao(w) || qobject_cast<QPushButton*>(w))) return;
+    QPainter p(w);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(w->rect()).adjusted(2, 2, -2, -2);
+    const qreal raio = std::min(r.width(), r.height()) / 6;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 128), 5));
+    p.drawRoundedRect(r, raio, raio);
+    p.setPen(QPen(QColor(255, 215, 0), 3));
+    p.drawRoundedRect(r, raio, raio);
+}
+
+// Descrição de figuras, rótulos, painéis e formas para o leitor de tela.
+class ControleAcessivel : public QAccessibleWidget {
+public:
+    ControleAcessivel(QWidget* w, QAccessible::Role papel) : QAccessibleWidget(w, papel) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            // Sem nome próprio: o texto que o controle mostra, ou a dica dele.
+            if (auto* lb = qobject_cast<const TLabel*>(widget())) return lb->Caption();
+            if (auto* pn = qobject_cast<const TPanel*>(widget()); pn && !pn->Caption.isEmpty())
+                return pn->Caption;
+            if (!widget()->toolTip().isEmpty()) return widget()->toolTip();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        if (role() == QAccessible::Button) return {pressAction()};
+        return QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& acao) override {
+        if (role() == QAccessible::Button && acao == pressAction()) {
+            // Fora da chamada do leitor de tela: o clique pode abrir uma janela modal, e o
+            // leitor ficaria esperando a resposta até ela fechar.
+            QPointer<QWidget> w = widget();
+            QTimer::singleShot(0, w, [w] {
+                if (!w || !w->isEnabled() || !w->isVisible()) return;
+                if (auto* im = qobject_cast<TImage*>(w)) Emitir(im->OnClick);
+                else if (auto* lb = qobject_cast<TLabel*>(w)) Emitir(lb->OnClick);
+            });
+            return;
+        }
+        QAccessibleWidget::doAction(acao);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* FabricaAcessivel(const QString&, QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return nullptr;
+    if (EhBotao(w)) return new ControleAcessivel(w, QAccessible::Button);
+    if (qobject_cast<TForm*>(w)) return new ControleAcessivel(w, QAccessible::Window);
+    if (qobject_cast<TLabel*>(w)) return new ControleAcessivel(w, QAccessible::StaticText);
+    if (qobject_cast<TImage*>(w) || qobject_cast<TShape*>(w))
+        return new ControleAcessivel(w, QAccessible::Graphic);
+    if (qobject_cast<TPanel*>(w)) return new ControleAcessivel(w, QAccessible::Pane);
+    return nullptr;
+}
+
 } // namespace
+
+void TornarBotao(QWidget* controle, const QString& nome) {
+    controle->setProperty(kBotao, true);
+    controle->setFocusPolicy(Qt::StrongFocus);
+    controle->setAccessibleName(nome);
+}
+
+bool EhBotao(const QWidget* controle) { return controle->property(kBotao).toBool(); }
+
+void Anunciar(QWidget* anunciador, const QString& texto) {
+    // O mesmo texto duas vezes seguidas também é anunciado.
+    if (anunciador->accessibleName() == texto) anunciador->setAccessibleName(QString());
+    anunciador->setAccessibleDescription(texto);
+    anunciador->setAccessibleName(texto);
+}
+
+void InstalarAcessibilidade() {
+    static bool instalada = false;
+    if (instalada) return;
+    instalada = true;
+    QAccessible::installFactory(FabricaAcessivel);
+}
 
 void EscalarArvore(QWidget* raiz, int m, int d) {
     if (d == 0) return;
@@ -241,8 +336,15 @@ void TImage::Limpar() {
 bool TImage::Vazia() const { return mapa_.isNull() && !svg_; }
 
 void TImage::paintEvent(QPaintEvent*) {
+    {
+        QPainter p(this);
+        Pintar(p);
+    }
+    DesenharFoco(this);
+}
+
+void TImage::Pintar(QPainter& p) {
     if (Vazia()) return;
-    QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::Antialiasing);
     const QSizeF natural = svg_ ? QSizeF(svg_->defaultSize()) : QSizeF(mapa_.size());
@@ -279,6 +381,15 @@ void TImage::paintEvent(QPaintEvent*) {
     }
 }
 
+void TImage::keyPressEvent(QKeyEvent* e) {
+    if (EhBotao(this) && TeclaDeBotao(e) && !e->isAutoRepeat()) {
+        e->accept();
+        Emitir(OnClick);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void TImage::mouseReleaseEvent(QMouseEvent* e) {
     if (Esquerdo(e) && rect().contains(e->position().toPoint())) Emitir(OnClick);
 }
@@ -295,6 +406,11 @@ void TLabel::SetCaption(const QString& c) {
     caption_ = c;
     if (AutoSize) AjustarAoTexto();
     update();
+    // O leitor de tela lê o texto do rótulo como nome, quando ele não tem um nome próprio.
+    if (accessibleName().isEmpty() && QAccessible::isActive()) {
+        QAccessibleEvent ev(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&ev);
+    }
 }
 
 void TLabel::AjustarAoTexto() {
@@ -319,6 +435,17 @@ void TLabel::paintEvent(QPaintEvent*) {
     if (Reticencias && !WordWrap && !texto.contains(QLatin1Char('\n')))
         texto = p.fontMetrics().elidedText(texto, Qt::ElideRight, width());
     p.drawText(rect(), static_cast<int>(Alignment) | (WordWrap ? Qt::TextWordWrap : 0), texto);
+    p.end();
+    DesenharFoco(this);
+}
+
+void TLabel::keyPressEvent(QKeyEvent* e) {
+    if (EhBotao(this) && TeclaDeBotao(e) && !e->isAutoRepeat()) {
+        e->accept();
+        Emitir(OnClick);
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* e) {
@@ -347,7 +474,15 @@ void TStaticText::paintEvent(QPaintEvent* e) {
 
 TBitBtn::TBitBtn(QWidget* pai) : QPushButton(pai) {
     setFocusPolicy(Qt::StrongFocus);
+    // Enter no botão com o foco aperta esse botão (fora de um QDialog o Qt não faz isso).
+    setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] { AoClicar(); });
+}
+
+void TBitBtn::paintEvent(QPaintEvent* e) {
+    QPushButton::paintEvent(e);
+    // A mesma marca de foco das figuras: a do estilo some sobre os fundos do jogo.
+    DesenharFoco(this);
 }
 
 void TBitBtn::CarregarGlifo(const QString& recurso) {

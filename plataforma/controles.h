@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QPainter;
 class QSvgRenderer;
 class QTimer;
 
@@ -43,6 +44,16 @@ public:
     std::int32_t Tag = 0;
     Alinhamento Align = Alinhamento::Nenhum;
 };
+
+// Figura ou rótulo que age como botão: entra na ordem do Tab, mostra a marca de foco e age com
+// Enter ou Espaço como no clique; para o leitor de tela é um botão com este nome (e a ação
+// "Press" do leitor de tela também age como o clique).
+void TornarBotao(QWidget* controle, const QString& nome);
+bool EhBotao(const QWidget* controle);
+// Aviso para o leitor de tela: o objeto anuncia o texto como novo nome e nova descrição.
+void Anunciar(QWidget* anunciador, const QString& texto);
+// Liga a descrição das figuras, rótulos e painéis ao leitor de tela (uma vez por programa).
+void InstalarAcessibilidade();
 
 // Coloca os filhos alinhados (topo, base, esquerda, direita, cliente) na área do pai.
 void AplicarAlinhamento(QWidget* pai);
@@ -96,8 +107,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
 
 private:
+    void Pintar(QPainter& p);
     bool CarregarDe(const QString& caminho);
     QPixmap mapa_;
     std::unique_ptr<QSvgRenderer> svg_;
@@ -128,6 +141,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
     void changeEvent(QEvent*) override;
 
 private:
@@ -155,6 +169,9 @@ public:
     // Diferente de zero: o clique encerra a exibição modal da janela com este resultado.
     int ModalResult = 0;
     std::function<void()> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void AoClicar();

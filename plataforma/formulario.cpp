@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
+#include <QKeyEvent>
 #include <QWindow>
 #include <algorithm>
 
@@ -35,6 +37,19 @@ public:
 
 } // namespace
 
+// Anota, para cada janela, as teclas cujo aperto chegou a ela mesma (direto, ou subindo de um
+// controle que não o usou). Um aperto que um controle usou (o Enter num botão) não conta.
+class FiltroTeclas : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress)
+            if (auto* f = qobject_cast<TForm*>(o))
+                if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
+                    f->teclasApertadas_.insert(static_cast<QKeyEvent*>(e)->key());
+        return false;
+    }
+};
+
 TForm::TForm(const QString& nome) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     // Programa com janelas: as caixas de diálogo de produção são as da tela.
     static const bool dialogosDaTela = (UsarDialogosDaTela(), true);
@@ -42,6 +57,34 @@ TForm::TForm(const QString& nome) : QWidget(nullptr, Qt::Window | Qt::FramelessW
     setObjectName(nome);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
+    InstalarAcessibilidade();
+    static FiltroTeclas* filtro = nullptr;
+    if (!filtro && qApp) {
+        filtro = new FiltroTeclas;
+        filtro->setParent(qApp);
+        qApp->installEventFilter(filtro);
+    }
+}
+
+bool TForm::SolturaVale(const QKeyEvent* e) {
+    if (e->isAutoRepeat()) return false;
+    return teclasApertadas_.remove(e->key());
+}
+
+void TForm::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // O que foi apertado antes de a janela sumir não é soltado nela quando ela voltar.
+    teclasApertadas_.clear();
+}
+
+// Janela modal que aparece fica com o teclado, seja qual for o gesto que a abriu (um duplo
+// clique deixa o gerenciador de janelas com a anterior); sem controle com o foco, a própria
+// janela o recebe.
+void TForm::TomarFoco() {
+    if (!isVisible()) return;
+    raise();
+    activateWindow();
+    if (!focusWidget() || focusWidget()->window() != this) setFocus(Qt::ActiveWindowFocusReason);
 }
 
 TForm::~TForm() {
@@ -143,9 +186,20 @@ int TForm::ShowModal() {
     raise();
     activateWindow();
     ativadoUmaVez_ = true;
+    // Teclas apertadas antes, nas outras janelas, não são soltas como se fossem delas.
+    for (TForm* outra : Vivas())
+        if (outra != this) outra->teclasApertadas_.clear();
+    teclasApertadas_.clear();
     AguardarExposicao();
     Guardar([this] { FormActivate(); });
-    if (!fimPedido_) CosturaDriverModal()->Rodar(*this);
+    if (!fimPedido_) {
+        TomarFoco();
+        // O gerenciador de janelas pode devolver o foco à janela do clique logo depois.
+        QTimer::singleShot(50, this, [this] {
+            if (emModal_ && !fimPedido_ && !isActiveWindow()) TomarFoco();
+        });
+        CosturaDriverModal()->Rodar(*this);
+    }
     emModal_ = false;
     Guardar([this] { FormClose(); });
     Guardar([this] { FormDeactivate(); });

@@ -4,12 +4,14 @@
 #include "plataforma/costura.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 class QEventLoop;
+class QKeyEvent;
 
 namespace plataforma {
 class TForm;
@@ -49,17 +51,25 @@ public:
     virtual void FormDeactivate() {}
     virtual void FormClose() {}
 
+    // Soltura de tecla que vale para esta janela: só a de uma tecla cujo aperto ela também
+    // viu (em si ou num controle dela). O Enter que fecha uma caixa não chega solto aqui
+    // como se fosse desta janela. Tira a tecla da lista das apertadas.
+    bool SolturaVale(const QKeyEvent* e);
+
     // Para o laço modal de produção.
     QEventLoop* LacoAtual() const { return laco_; }
     void DefinirLaco(QEventLoop* l) { laco_ = l; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     friend void DestruirForm(TForm* f);
     friend void FinalizarFormularios();
+    friend class FiltroTeclas;
+    void TomarFoco();
     template <class T> friend T* CriarForm(QPointer<T>& referencia);
     void Registrar();
     void AguardarExposicao();
@@ -71,6 +81,7 @@ private:
     bool liberarAoFim_ = false;
     bool destruindo_ = false;
     QEventLoop* laco_ = nullptr;
+    QSet<int> teclasApertadas_;
 };
 
 // Cria a janela, guarda-a na referência global (já válida durante FormCreate) e roda

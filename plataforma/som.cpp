@@ -1,6 +1,10 @@
 #include "plataforma/som.h"
 
 #include "plataforma/caminhos.h"
+#include "plataforma/espera.h"
+
+#include <QFile>
+#include <QtEndian>
 
 namespace plataforma {
 
@@ -12,14 +16,63 @@ Costura<SaidaSom>& CosturaSom() {
 }
 
 namespace {
+std::function<bool()>& Permissao() {
+    static std::function<bool()> p;
+    return p;
+}
+
+bool Permitido() { return !Permissao() || Permissao()(); }
+
+QString CaminhoDoSom(const QString& arquivo) {
+    return CaminhoPrograma(QStringLiteral("sons\\") + arquivo);
+}
+
 void Pedir(const QString& arquivo, ModoSom modo) {
-    CosturaSom()->Tocar(CaminhoPrograma(QStringLiteral("sons\\") + arquivo), modo);
+    if (!Permitido()) return;
+    CosturaSom()->Tocar(CaminhoDoSom(arquivo), modo);
 }
 } // namespace
 
+void DefinirPermissaoSom(std::function<bool()> permitido) { Permissao() = std::move(permitido); }
+
+int DuracaoWavMs(const QString& caminho) {
+    QFile f(ResolverCaminho(caminho));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    // Só os pedaços "fmt " e "data" interessam; o arquivo pode ter outros entre eles.
+    const QByteArray cab = f.read(12);
+    if (cab.size() < 12 || !cab.startsWith("RIFF") || cab.mid(8, 4) != "WAVE") return 0;
+    quint32 bytesPorSegundo = 0;
+    for (int i = 0; i < 64; ++i) {
+        const QByteArray pedaco = f.read(8);
+        if (pedaco.size() < 8) return 0;
+        const quint32 tam = qFromLittleEndian<quint32>(pedaco.constData() + 4);
+        if (pedaco.startsWith("fmt ")) {
+            const QByteArray fmt = f.read(std::min<quint32>(tam, 16));
+            if (fmt.size() < 12) return 0;
+            bytesPorSegundo = qFromLittleEndian<quint32>(fmt.constData() + 8);
+            if (!f.seek(f.pos() - fmt.size() + tam + (tam & 1))) return 0;
+        } else if (pedaco.startsWith("data")) {
+            if (bytesPorSegundo == 0) return 0;
+            const qint64 disponivel = std::min<qint64>(tam, f.size() - f.pos());
+            return static_cast<int>(std::min<qint64>(disponivel * 1000 / bytesPorSegundo, 60000));
+        } else if (!f.seek(f.pos() + tam + (tam & 1))) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
 void TocarSom(const QString& arquivo) { Pedir(arquivo, ModoSom::Uma); }
 void TocarSomEmLaco(const QString& arquivo) { Pedir(arquivo, ModoSom::Laco); }
-void TocarSomEEsperar(const QString& arquivo) { Pedir(arquivo, ModoSom::Esperar); }
+void TocarSomEEsperar(const QString& arquivo) {
+    if (Permitido()) {
+        CosturaSom()->Tocar(CaminhoDoSom(arquivo), ModoSom::Esperar);
+        return;
+    }
+    // Calado, o som ainda marca o tempo: a mensagem que o acompanha não some num piscar.
+    const int ms = DuracaoWavMs(CaminhoDoSom(arquivo));
+    if (ms > 0) Esperar(ms);
+}
 void PararSom() { CosturaSom()->Parar(); }
 
 } // namespace plataforma

@@ -3,6 +3,7 @@
 #include "plataforma/costura.h"
 
 #include <QString>
+#include <functional>
 
 namespace plataforma {
 
@@ -23,5 +24,12 @@ void TocarSom(const QString& arquivo);         // uma vez, sem esperar
 void TocarSomEmLaco(const QString& arquivo);   // repete até outro som ou Parar
 void TocarSomEEsperar(const QString& arquivo); // volta só quando o som acabou
 void PararSom();
+
+// Quem decide se o jogo faz barulho (o jogo liga a sua opção de som aqui). Com ela desligada
+// nenhum som toca; "tocar e esperar" espera o tempo do som calado, para que o que fica na tela
+// enquanto ele toca continue à vista o mesmo tempo. Sem função definida, tudo toca.
+void DefinirPermissaoSom(std::function<bool()> permitido);
+// Duração de um arquivo WAV em milissegundos (0 se não for um WAV legível).
+int DuracaoWavMs(const QString& caminho);
 
 } // namespace plataforma

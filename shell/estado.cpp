@@ -9,6 +9,10 @@
 #include "plataforma/registros.h"
 
 #include <QDir>
+#include <QSettings>
+#include <QWidget>
+#include <vector>
+#include "plataforma/som.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstring>
@@ -41,6 +45,63 @@ void AjustaForm(plataforma::TForm* form) {
     QFont f = form->font();
     f.setPointSize(TamanhoFonteForm(plataforma::LarguraTela()));
     form->setFont(f);
+}
+
+namespace {
+// As configurações do jogador, na pasta de configurações do usuário (não na do programa,
+// que pode nem ser gravável).
+QSettings Configuracoes() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quiqueta"),
+                     QStringLiteral("Quiqueta"));
+}
+const QString kChaveSom = QStringLiteral("som/ligado");
+
+std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>>& FigurasDeSom() {
+    static std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> v;
+    return v;
+}
+
+// Todo som do jogo passa por aqui: com a opção desligada nada toca.
+const bool kPermissaoSom = (plataforma::DefinirPermissaoSom([] { return SomLigado; }), true);
+} // namespace
+
+void DefinirSomLigado(bool ligado) {
+    SomLigado = ligado;
+    MostrarSomNasFiguras();
+    QSettings c = Configuracoes();
+    c.setValue(kChaveSom, ligado);
+    c.sync();
+}
+
+void LerSomGuardado() {
+    (void)kPermissaoSom;
+    SomLigado = Configuracoes().value(kChaveSom, false).toBool();
+}
+
+void RegistrarFigurasDeSom(QWidget* comSom, QWidget* semSom) {
+    auto& v = FigurasDeSom();
+    std::erase_if(v, [](const auto& par) { return !par.first || !par.second; });
+    v.emplace_back(comSom, semSom);
+    // Já na criação da janela as figuras mostram a opção.
+    comSom->setVisible(SomLigado);
+    semSom->setVisible(!SomLigado);
+}
+
+void MostrarSomNasFiguras() {
+    for (const auto& [com, sem] : FigurasDeSom()) {
+        if (!com || !sem) continue;
+        // Quem tinha o foco numa das duas passa para a que aparece.
+        // (o foco da janela, mesmo que ela não seja a ativa agora)
+        const QWidget* foco = com->window()->focusWidget();
+        const bool tinhaFoco = foco == com || foco == sem;
+        com->setVisible(SomLigado);
+        sem->setVisible(!SomLigado);
+        if (tinhaFoco) (SomLigado ? com : sem)->setFocus();
+    }
+}
+
+void RetomarAmbiente(const QString& arquivo) {
+    if (SomLigado) plataforma::TocarSomEmLaco(arquivo);
 }
 
 void ZerarEstadoCompartilhado() {

@@ -16,6 +16,7 @@ class TfMensagens;
 class TfPlacar;
 class TfAlbum;
 class TfPacotinho;
+class QWidget;
 namespace plataforma {
 class TForm;
 }
@@ -35,6 +36,20 @@ extern std::uint8_t FigurinhasGanhas;
 extern QString LinkPropaganda;
 
 // A tabela de legendas fica em album/legenda.h.
+
+// A opção de som do jogo (SomLigado) é a única que vale para todo som e toda figura de som.
+// Muda a opção, guarda-a nas configurações do jogador (para o próximo arranque) e põe todas
+// as figuras de som registradas de acordo. Não toca nem para som nenhum: quem chama decide.
+void DefinirSomLigado(bool ligado);
+// No arranque: a opção que o jogador deixou da última vez (desligado, se nunca escolheu).
+void LerSomGuardado();
+// O par de figuras de som de uma janela: uma delas fica à vista, a que mostra SomLigado.
+void RegistrarFigurasDeSom(QWidget* comSom, QWidget* semSom);
+// Põe todas as figuras de som registradas de acordo com SomLigado.
+void MostrarSomNasFiguras();
+// Volta o som ambiente da janela de baixo, se o som está ligado (depois de uma ajuda ou caixa
+// que tocou o seu próprio som e o calou ao fechar).
+void RetomarAmbiente(const QString& arquivo);
 
 // Escala a janela que está sendo criada (FatorEscala / 1280) e acerta a fonte dela pela
 // largura da tela.

@@ -60,6 +60,7 @@ private:
 
 void IniciarMenu(QApplication& app) {
     NomearAplicacao(app);
+    LerSomGuardado();
     plataforma::CriarForm(fPrin);
 }
 

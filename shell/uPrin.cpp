@@ -11,6 +11,8 @@
 #include "shell/estado.h"
 #include "shell/programa.h"
 
+#include <QKeyEvent>
+
 // As figuras ficam nos recursos da biblioteca estática: precisam ser registradas.
 static void RegistrarArte() { Q_INIT_RESOURCE(arte); }
 
@@ -124,6 +126,22 @@ TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
     imSemSom->OnClick = [this] { imSemSomClick(); };
     imPropaganda->OnClick = [this] { imPropagandaClick(); };
 
+    // Teclado e leitor de tela: as três opções e o som, na ordem em que se leem.
+    TornarBotao(Image1, QStringLiteral("Jogar"));
+    TornarBotao(Image3, QStringLiteral("Explicar"));
+    TornarBotao(Image2, QStringLiteral("Fim de Jogo"));
+    TornarBotao(imComSom, QStringLiteral("Som ligado"));
+    TornarBotao(imSemSom, QStringLiteral("Som desligado"));
+    imComSom->setAccessibleDescription(QStringLiteral("Aperte para desligar o som"));
+    imSemSom->setAccessibleDescription(QStringLiteral("Aperte para ligar o som"));
+    setTabOrder(Image1, Image3);
+    setTabOrder(Image3, Image2);
+    setTabOrder(Image2, imComSom);
+    setTabOrder(imComSom, imSemSom);
+    imTitulo->setAccessibleName(QStringLiteral("Quiqueta Qatar 2022"));
+    imPropaganda->setAccessibleName(QStringLiteral("Logotipo do patrocinador"));
+    RegistrarFigurasDeSom(imComSom, imSemSom);
+
     DefinirTamanho(608, 569);
     AplicarAlinhamentoArvore(this);
 }
@@ -135,17 +153,27 @@ void TfPrin::FormCreate() {
 }
 
 void TfPrin::FormActivate() {
-    if (SomLigado) {
-        imComSom->show();
-        imSemSom->hide();
+    MostrarSomNasFiguras();
+    if (SomLigado)
         TocarSomEmLaco(QStringLiteral("estadio1.wav"));
-    } else {
-        imComSom->hide();
-        imSemSom->show();
+    else
         PararSom();
-    }
+    Image1->setFocus();
     AtivarPropaganda();
     Revelar();
+}
+
+// Setas andam entre as opções como o Tab; o Esc não pergunta nem faz nada (sair é "Fim de
+// Jogo").
+void TfPrin::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: focusNextPrevChild(false); return;
+    case Qt::Key_Right:
+    case Qt::Key_Down: focusNextPrevChild(true); return;
+    case Qt::Key_Escape: return;
+    default: TForm::keyPressEvent(e);
+    }
 }
 
 void TfPrin::FormClose() {}
@@ -190,6 +218,8 @@ void TfPrin::Image1Click() {
     CriarJanelasQueFaltam(); // um clique logo na abertura chega antes delas
     fNome->edNome->SetText(QStringLiteral("Digite seu nome"));
     fNome->ShowModal();
+    // De volta ao menu, o som ligado volta a ser o do estádio (a partida o calou ao sair).
+    RetomarAmbiente(QStringLiteral("estadio1.wav"));
 }
 
 void TfPrin::Image3Click() {
@@ -197,6 +227,7 @@ void TfPrin::Image3Click() {
     if (!fMensagens) CriarForm(fMensagens);
     fMensagens->MostrarAjuda(QStringLiteral(".\\PastaImgHelp\\ImagemExp1.jpg"),
                              QStringLiteral("voltar"));
+    RetomarAmbiente(QStringLiteral("estadio1.wav"));
 }
 
 void TfPrin::Image2Click() {
@@ -205,17 +236,13 @@ void TfPrin::Image2Click() {
 }
 
 void TfPrin::imComSomClick() {
-    imComSom->hide();
-    imSemSom->show();
+    DefinirSomLigado(false);
     PararSom();
-    SomLigado = false;
 }
 
 void TfPrin::imSemSomClick() {
-    imComSom->show();
-    imSemSom->hide();
+    DefinirSomLigado(true);
     TocarSomEmLaco(QStringLiteral("estadio1.wav"));
-    SomLigado = true;
 }
 
 // Nenhum endereço configurado: o clique não faz nada. Só http/https chegam ao navegador.

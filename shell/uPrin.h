@@ -46,4 +46,7 @@ public:
     void AtivarPropaganda();
     void Revelar();
     void DefinirAltura(int altura);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace apoio {
 
@@ -28,6 +29,9 @@ void Ambiente::SetUp() {
     trabalhoAnterior_ = QDir::currentPath();
     QDir::setCurrent(pasta_.filePath(QStringLiteral("trabalho")));
     plataforma::DefinirPastaPrograma(pasta_.filePath(QStringLiteral("programa")));
+    // As configurações do jogador (a opção de som) numa pasta do teste, nunca nas de verdade.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       pasta_.filePath(QStringLiteral("configuracoes")));
     QDir().mkpath(pasta_.filePath(QStringLiteral("programa")));
     plataforma::RestaurarServicos();
     auto som = std::make_unique<plataforma::teste::GravadorSom>();

@@ -245,6 +245,7 @@ public:
     void Sons() {
         plataforma::CosturaSom().Instalar(nullptr);
         som_ = nullptr;
+        SomLigado = true; // com o som do jogo ligado os pedidos chegam ao SDL
         plataforma::TocarSomEEsperar("apito.wav");
         plataforma::TocarSom("apito.wav");
         plataforma::TocarSomEmLaco("apito.wav");

@@ -180,29 +180,32 @@ TEST_F(Mensagens, EnterEEscRespondemPeloBotaoVisivel) {
     }
 }
 
-TEST_F(Mensagens, MusicaDeCadaExibicaoEIconesQueGuardamOEstado) {
+// A música do diálogo é um som do jogo: toca só com o som do jogo ligado, e os ícones do
+// diálogo mostram e mudam essa mesma opção.
+TEST_F(Mensagens, MusicaSoComOSomDoJogoEIconesQueOMostram) {
     Criar();
-    EXPECT_TRUE(Visivel(fMensagens->imComSom));
+    EXPECT_FALSE(Visivel(fMensagens->imComSom));
     EXPECT_TRUE(Visivel(fMensagens->imSemSom));
     Quando([&] {
-        EXPECT_EQ(som_->Pedidos, V{"laco:Tempo.wav"});
-        QTest::mouseClick(fMensagens->imComSom, Qt::LeftButton);
-        EXPECT_FALSE(Visivel(fMensagens->imComSom));
-        EXPECT_TRUE(Visivel(fMensagens->imSemSom));
+        EXPECT_EQ(som_->Pedidos, V{}); // o jogo está sem som: nada de música
+        QTest::mouseClick(fMensagens->imSemSom, Qt::LeftButton);
+        EXPECT_TRUE(SomLigado);
+        EXPECT_TRUE(Visivel(fMensagens->imComSom));
+        EXPECT_FALSE(Visivel(fMensagens->imSemSom));
     });
     Ajuda();
-    EXPECT_EQ(som_->Pedidos, (V{"laco:Tempo.wav", "parar", "parar"}));
-    // A música volta em toda exibição, com o ícone como ficou; o som do jogo não muda.
+    EXPECT_EQ(som_->Pedidos, (V{"laco:Tempo.wav", "parar"}));
+    // Na exibição seguinte a música toca de saída; desligar ali desliga o jogo todo.
     som_->Pedidos.clear();
     NovoRoteiro();
     Quando([&] {
+        EXPECT_TRUE(Visivel(fMensagens->imComSom));
+        QTest::mouseClick(fMensagens->imComSom, Qt::LeftButton);
         EXPECT_TRUE(Visivel(fMensagens->imSemSom));
         EXPECT_FALSE(Visivel(fMensagens->imComSom));
-        QTest::mouseClick(fMensagens->imSemSom, Qt::LeftButton);
-        EXPECT_TRUE(Visivel(fMensagens->imComSom));
     });
     Perguntar();
-    EXPECT_EQ(som_->Pedidos, (V{"laco:Tempo.wav", "laco:Tempo.wav", "parar"}));
+    EXPECT_EQ(som_->Pedidos, (V{"laco:Tempo.wav", "parar", "parar"}));
     EXPECT_FALSE(SomLigado);
 }
 
@@ -267,7 +270,8 @@ TEST_F(Mensagens, ExplicarDoMenuAbreAAjudaComOsAssuntos) {
     EXPECT_EQ(assuntos, 8);
     EXPECT_TRUE(figura.endsWith("ImagemExp1.jpg"));
     EXPECT_EQ(botao, "voltar");
-    EXPECT_EQ(som_->Pedidos, (V{"parar", "laco:Tempo.wav", "parar"}));
+    // Com o som ligado o estádio do menu volta quando a ajuda fecha.
+    EXPECT_EQ(som_->Pedidos, (V{"parar", "laco:Tempo.wav", "parar", "laco:estadio1.wav"}));
     EXPECT_TRUE(Visivel(fMensagens->bbSim));
     EXPECT_TRUE(Visivel(fMensagens->bbNao));
     // A figura do último assunto fica para a próxima exibição.

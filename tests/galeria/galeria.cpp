@@ -11,6 +11,8 @@
 #include "shell/programa.h"
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QPixmap>
 #include <algorithm>
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+    // As figuras de som mudam a opção do jogo: ela vai para uma pasta temporária, nunca para
+    // as configurações de verdade.
+    QTemporaryDir configuracoes;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuracoes.path());
     QStringList args = app.arguments().mid(1);
     QString programa = QStringLiteral(QUIQUETA_PASTA_JOGO);
     if (const auto i = args.indexOf(QStringLiteral("--programa")); i >= 0 && i + 1 < args.size()) {

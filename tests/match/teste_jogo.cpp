@@ -442,6 +442,7 @@ TEST_F(Partida, TresRevelacoesTrazemQuestoesNovasEAQuartaEncerra) {
 
 TEST_F(Partida, SairComNaoDeixaTudoComoEstava) {
     Abrir();
+    SomLigado = true; // apito e saída só tocam com o som ligado
     Jogar([&] {
         Clicar(fJogo->lbOp2);
         const QRect lugar = fJogo->geometry();
@@ -470,6 +471,7 @@ TEST_F(Partida, SairComNaoDeixaTudoComoEstava) {
 
 TEST_F(Partida, SairComSimBalancaDescendoEFechaSemPlacar) {
     Abrir();
+    SomLigado = true; // apito e saída só tocam com o som ligado
     Jogar([&] {
         Clicar(fJogo->lbOp1);
         Clicar(fJogo->imSim); // sai no meio da revelação
@@ -721,3 +723,39 @@ TEST_F(Partida, FiguraQueNaoAbreNaoImpedeAPartida) {
 }
 
 } // namespace
+
+// O leitor de tela acompanha a partida pelos avisos: a questão com as três opções, a opção
+// escolhida, certo ou errado (com a certa e a explicação) e o placar; e o placar final com as
+// figurinhas ganhas.
+TEST_F(Partida, AvisosParaOLeitorDeTela) {
+    Abrir();
+    Jogar([&] {
+        const TfJogo* j = fJogo;
+        auto aviso = [j] { return j->lbAviso->accessibleName(); };
+        auto texto = [j](int k) { return j->TextoOpcao(k)->Caption(); };
+        const QString pergunta = TabQuestoes[QuestaoAtual].Pergunta.Texto();
+        EXPECT_EQ(aviso(), QStringLiteral("Questão 1. %1 A. %2 B. %3 C. %4")
+                               .arg(pergunta, texto(1), texto(2), texto(3)));
+        Clicar(fJogo->Letra(2));
+        EXPECT_TRUE(aviso().startsWith(QStringLiteral("Escolhida a opção B: ") + texto(2)));
+        Clicar(fJogo->imNao);
+        const QString certa = texto(PosCerta);
+        const QString letraCerta = QString(QChar('A' + PosCerta - 1));
+        const QString explicacao = TabQuestoes[QuestaoAtual].Complemento.Texto();
+        Responder(false);
+        EXPECT_EQ(aviso(), QStringLiteral("Errado. A resposta certa é a %1: %2. %3 Placar: 0 x 1.")
+                               .arg(letraCerta, certa, explicacao));
+        Revelacao();
+        EXPECT_TRUE(aviso().startsWith(QStringLiteral("Questão 2. ")));
+        Responder(true);
+        EXPECT_TRUE(aviso().startsWith(QStringLiteral("Certo! Gol! ")));
+        EXPECT_TRUE(aviso().endsWith(QStringLiteral(" Placar: 1 x 1.")));
+        Revelacao();
+        Responder(true);
+        Revelacao();
+        Responder(true); // a quarta: 3 x 1, placar final
+        Revelacao();
+    });
+    EXPECT_EQ(fPlacar->Panel1->accessibleName(),
+              QStringLiteral("Placar final: 3 x 1. Você ganhou! Figurinhas ganhas: 4."));
+}

@@ -24,6 +24,7 @@ protected:
         img.fill(Qt::darkBlue);
         ASSERT_TRUE(img.save(Programa("PastaImgHelp/ImagemExp14.jpg"), "JPG"));
         FixarLarguraTela(1200); // tamanho de projeto
+        SomLigado = true;       // os sons conferidos aqui são os do jogo com som
         plataforma::CriarForm(fAjudaGol);
         plataforma::CriarForm(fMensagens);
     }
@@ -401,8 +402,8 @@ TEST_F(Penalti, AjudaNoMeioDaCobrancaNaoRecomecaNada) {
         EXPECT_NE(PosGoleiro, goleiro);
         EXPECT_TRUE(f->tGoleiro->Enabled());
         EXPECT_FALSE(f->FimPedido());
-        // Nada de som até o próximo chute.
-        EXPECT_EQ(som_->Pedidos, (V{"laco:Tempo.wav", "parar"}));
+        // A música da ajuda para ao fechar e o som da cobrança (o goleiro) volta.
+        EXPECT_EQ(som_->Pedidos, (V{"laco:Tempo.wav", "parar", "laco:goleiro.wav"}));
         EXPECT_TRUE(fMensagens->bbSim->isVisibleTo(fMensagens));
         Clicar(f->imSair);
     });
@@ -503,3 +504,60 @@ TEST_F(Penalti, TentativaPeloLacoRealTerminaFechadaESemTemporizador) {
 }
 
 } // namespace
+
+// A tecla que fecha a ajuda é apertada no diálogo e solta na cobrança (o diálogo fecha no
+// aperto): a soltura não vale aqui, nem para chutar nem para sair. Apertada e solta na própria
+// cobrança, a mesma tecla age.
+TEST_F(Penalti, SolturaDeTeclaApertadaNoDialogoNaoAgeNaCobranca) {
+    TfAjudaGol* f = fAjudaGol;
+    struct Caso {
+        Qt::Key Tecla;
+        QWidget* (*Alvo)(); // onde o aperto chega no diálogo
+    };
+    const Caso casos[] = {
+        {Qt::Key_Return, [] { return static_cast<QWidget*>(fMensagens->bbCancelar); }},
+        {Qt::Key_Enter, [] { return static_cast<QWidget*>(fMensagens->bbCancelar); }},
+        {Qt::Key_Escape, [] { return static_cast<QWidget*>(fMensagens.data()); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Tecla);
+        roteiro_->Quando("fMensagens", [&](TForm&) { QTest::keyPress(c.Alvo(), c.Tecla); });
+        Jogar([&] {
+            Clicar(f->Image2);
+            ASSERT_TRUE(fMensagens->FimPedido() || !fMensagens->isVisible());
+            QTest::keyRelease(f, c.Tecla);
+            EXPECT_EQ(f->QtdChutes, 0);
+            EXPECT_FALSE(f->tBola->Enabled());
+            EXPECT_FALSE(f->FimPedido());
+            // A mesma tecla, apertada e solta aqui, age (Enter chuta, Esc sai).
+            Tecla(c.Tecla);
+            if (c.Tecla == Qt::Key_Escape) {
+                EXPECT_TRUE(f->FimPedido());
+                EXPECT_EQ(f->QtdChutes, 0);
+            } else {
+                EXPECT_EQ(f->QtdChutes, 1);
+                VoarAteDecidir();
+            }
+        });
+    }
+}
+
+// Esc e o fechar do gerenciador de janelas saem como a figura de sair: deslizando, sem chute.
+TEST_F(Penalti, EscEFecharDaJanelaSaemComoAFigura) {
+    TfAjudaGol* f = fAjudaGol;
+    SomLigado = false;
+    const std::function<void()> gestos[] = {[] { Tecla(Qt::Key_Escape); },
+                                            [f] { f->close(); }};
+    for (const auto& gesto : gestos) {
+        Jogar([&] {
+            plataforma::teste::ZerarRelogio();
+            som_->Pedidos.clear();
+            gesto();
+            EXPECT_TRUE(f->FimPedido());
+            EXPECT_EQ(f->QtdChutes, 0);
+            EXPECT_FALSE(plataforma::teste::EsperasFeitas().empty()); // o deslize
+            EXPECT_EQ(som_->Pedidos, V{}); // som desligado: a saída é calada
+        });
+        EXPECT_EQ(f->QtdChutes, 0);
+    }
+}

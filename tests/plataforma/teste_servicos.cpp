@@ -5,12 +5,14 @@
 #include "plataforma/espera.h"
 #include "plataforma/navegador.h"
 #include "plataforma/som.h"
+#include "shell/estado.h"
 
 #include <map>
 
 class Servicos : public apoio::Ambiente {};
 
 TEST_F(Servicos, QuatroOperacoesDeSom) {
+    SomLigado = true; // a opção de som do jogo decide se algo toca (abaixo)
     plataforma::TocarSom("apito.wav");
     plataforma::TocarSomEmLaco("estadio1.wav");
     plataforma::TocarSomEEsperar("suspense.wav");
@@ -19,9 +21,55 @@ TEST_F(Servicos, QuatroOperacoesDeSom) {
                                                    "esperar:suspense.wav", "parar"}));
 }
 
+// Sem permissão nada toca; o "tocar e esperar" espera calado o tempo do arquivo, para o que
+// aparece enquanto o som toca ficar à vista o mesmo tempo. Parar sempre passa.
+TEST_F(Servicos, SemPermissaoNadaTocaEAEsperaDuraOSom) {
+    // WAV de 8000 bytes por segundo: 4000 bytes de dados são 500 ms.
+    auto wav = [](quint32 bytesPorSegundo, int dados, bool comFmt = true) {
+        QByteArray b("RIFF\0\0\0\0WAVE", 12);
+        if (comFmt) {
+            b += QByteArray("fmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0", 16);
+            b += QByteArray(reinterpret_cast<const char*>(&bytesPorSegundo), 4);
+            b += QByteArray("\x01\0\x08\0", 4);
+        }
+        b += QByteArray("LIST\x04\0\0\0abcd", 12); // pedaço a mais, pulado
+        const quint32 n = dados;
+        b += "data" + QByteArray(reinterpret_cast<const char*>(&n), 4) + QByteArray(dados, '\x80');
+        return b;
+    };
+    CriarNoPrograma("sons/meio.wav", wav(8000, 4000));
+    CriarNoPrograma("sons/cortado.wav", wav(8000, 4000).left(200)); // o que falta não conta
+    CriarNoPrograma("sons/semfmt.wav", wav(8000, 4000, false));
+    CriarNoPrograma("sons/ruim.wav", "isto não é um wav");
+    struct Caso {
+        const char* Arquivo;
+        std::vector<int> Esperas;
+    };
+    const Caso casos[] = {{"meio.wav", {500}}, {"cortado.wav", {18}}, {"semfmt.wav", {}},
+                          {"ruim.wav", {}}, {"nao-existe.wav", {}}};
+    bool permitido = false;
+    plataforma::DefinirPermissaoSom([&permitido] { return permitido; });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Arquivo);
+        plataforma::teste::ZerarRelogio();
+        som_->Pedidos.clear();
+        plataforma::TocarSom(c.Arquivo);
+        plataforma::TocarSomEmLaco(c.Arquivo);
+        plataforma::TocarSomEEsperar(c.Arquivo);
+        plataforma::PararSom();
+        EXPECT_EQ(som_->Pedidos, std::vector<QString>{"parar"});
+        EXPECT_EQ(plataforma::teste::EsperasFeitas(), c.Esperas);
+    }
+    permitido = true;
+    plataforma::TocarSom("meio.wav");
+    EXPECT_EQ(som_->Pedidos.back(), "uma:meio.wav");
+    plataforma::DefinirPermissaoSom([] { return SomLigado; }); // a do jogo, de volta
+}
+
 // A saída real (SDL, driver mudo) não falha com arquivo ausente nem com arquivo defeituoso.
 TEST_F(Servicos, SomRealComArquivoAusenteOuRuimFicaMudo) {
     CriarNoPrograma("sons/ruim.wav", "isto não é um wav");
+    SomLigado = true; // os pedidos chegam à saída real
     auto gravador = plataforma::CosturaSom().Instalar(nullptr);
     plataforma::TocarSom("nao-existe.wav");
     plataforma::TocarSomEEsperar("ruim.wav");

@@ -80,19 +80,24 @@ TEST_F(Menu, FigurasDeSomSeguemOFlagEOAmbienteToca) {
 }
 
 TEST_F(Menu, ComSomLigadoAAtivacaoTocaOAmbiente) {
-    SomLigado = true;
+    DefinirSomLigado(true); // a escolha guardada da última vez
     Abrir({99});
     EXPECT_EQ(som_->Pedidos, V{"laco:estadio1.wav"});
     EXPECT_TRUE(fPrin->imComSom->isVisibleTo(fPrin));
 }
 
-TEST_F(Menu, FimDeJogoApitaMesmoSemSomEEncerra) {
-    Abrir({99});
-    ASSERT_FALSE(SomLigado);
-    Clicar(fPrin->Label2);
-    EXPECT_EQ(som_->Pedidos.back(), "uma:apito.wav");
-    EXPECT_TRUE(plataforma::TerminoPedido());
-    EXPECT_FALSE(fPrin->isVisible());
+// Com o som desligado o jogo acaba calado; com ele ligado, com o apito.
+TEST_F(Menu, FimDeJogoEncerraEApitaSoComSom) {
+    for (const bool ligado : {false, true}) {
+        plataforma::teste::ReiniciarFormularios();
+        DefinirSomLigado(ligado);
+        Abrir({99});
+        som_->Pedidos.clear();
+        Clicar(fPrin->Label2);
+        EXPECT_EQ(som_->Pedidos, ligado ? V{"uma:apito.wav"} : V{});
+        EXPECT_TRUE(plataforma::TerminoPedido());
+        EXPECT_FALSE(fPrin->isVisible());
+    }
 }
 
 TEST_F(Menu, SorteioDe29RevelaEmPassosDe40) {
@@ -131,7 +136,7 @@ TEST_F(Menu, LogoAusenteMostraErroEPulaARevelacao) {
 }
 
 TEST_F(Menu, JogarAbreAListaEAVoltaNaoReativaOMenu) {
-    SomLigado = true;
+    DefinirSomLigado(true);
     Abrir({99});
     QString textoNaLista;
     roteiro_->Quando("fNome", [&](TForm& f) {
@@ -142,7 +147,9 @@ TEST_F(Menu, JogarAbreAListaEAVoltaNaoReativaOMenu) {
     Clicar(fPrin->Image1);
     EXPECT_EQ(textoNaLista, "Digite seu nome");
     EXPECT_EQ(roteiro_->Mostradas, V{"fNome"});
-    EXPECT_EQ(som_->Pedidos, V{"parar"}); // nada de ambiente de novo na volta
+    // A volta não reativa o menu (nada de logo nem revelação), mas o som ligado volta a ser
+    // o do estádio.
+    EXPECT_EQ(som_->Pedidos, (V{"parar", "laco:estadio1.wav"}));
     EXPECT_TRUE(plataforma::teste::EsperasFeitas().empty());
 }
 
@@ -267,10 +274,13 @@ TEST_F(Menu, FiacaoDosControles) {
     const std::vector<Linha> tabela = {
         {"Image1", [] { return fPrin->Image1; }, false, {"fNome"}, {"parar"}, false, false},
         {"Label1", [] { return fPrin->Label1; }, false, {"fNome"}, {"parar"}, false, false},
-        {"Image3", [] { return fPrin->Image3; }, false, {"fMensagens"}, {"parar", "laco:Tempo.wav", "parar"}, false, false},
-        {"Label3", [] { return fPrin->Label3; }, false, {"fMensagens"}, {"parar", "laco:Tempo.wav", "parar"}, false, false},
-        {"Image2", [] { return fPrin->Image2; }, false, {}, {"uma:apito.wav"}, true, false},
-        {"Label2", [] { return fPrin->Label2; }, false, {}, {"uma:apito.wav"}, true, false},
+        {"Image3", [] { return fPrin->Image3; }, false, {"fMensagens"}, {"parar", "parar"}, false, false},
+        {"Label3", [] { return fPrin->Label3; }, false, {"fMensagens"}, {"parar", "parar"}, false, false},
+        {"Image2", [] { return fPrin->Image2; }, false, {}, {}, true, false},
+        {"Label2", [] { return fPrin->Label2; }, false, {}, {}, true, false},
+        {"Image3 com som", [] { return fPrin->Image3; }, true, {"fMensagens"},
+         {"parar", "laco:Tempo.wav", "parar", "laco:estadio1.wav"}, false, true},
+        {"Image2 com som", [] { return fPrin->Image2; }, true, {}, {"uma:apito.wav"}, true, true},
         {"imSemSom", [] { return fPrin->imSemSom; }, false, {}, {"laco:estadio1.wav"}, false, true},
         {"imComSom", [] { return fPrin->imComSom; }, true, {}, {"parar"}, false, false},
         {"imPropaganda", [] { return fPrin->imPropaganda; }, false, {}, {}, false, false},
@@ -280,7 +290,7 @@ TEST_F(Menu, FiacaoDosControles) {
         plataforma::teste::ReiniciarFormularios();
         NovoRoteiro();
         ZerarEstadoCompartilhado();
-        SomLigado = l.SomAntes;
+        DefinirSomLigado(l.SomAntes);
         Abrir({99});
         som_->Pedidos.clear();
         Clicar(l.Alvo());
