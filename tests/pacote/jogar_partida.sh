@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # O jogador de verdade na tela virtual, com xdotool: no jogo já aberto, "Jogar", o jogador
 # (cadastra NOME, ou com --escolher dá duplo clique no primeiro da lista), quatro respostas pelo
-# teclado (A e Enter), um clique no placar e "Fim de Jogo". Os cliques vão a pontos do projeto
-# das janelas, na escala em que o jogo as mostra.
+# teclado (A e Enter), Esc no placar, no pacotinho e no álbum, e "Fim de Jogo". Os cliques vão a
+# pontos do projeto das janelas, na escala em que o jogo as mostra.
 # Uso: jogar_partida.sh --cadastrar NOME | --escolher
 set -euo pipefail
 
 # A janela do jogo no topo da pilha (xwininfo lista do topo para baixo), das visíveis.
 de_cima() {
     xwininfo -root -children 2>/dev/null |
-        sed -n 's/^ *\(0x[0-9a-f]*\) "\(Quiqueta 2018[^"]*\|fPacotinho\|fAlbum\)": .* \([0-9]*\)x[0-9]*+.*/\1 \3/p' |
+        sed -n 's/^ *\(0x[0-9a-f]*\) "\([^"]*Quiqueta 2018[^"]*\)": .* \([0-9]*\)x[0-9]*+.*/\1 \3/p' |
         while read -r id largura; do
             if [ "$largura" -ge 100 ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
                 echo "$id"
@@ -59,7 +59,7 @@ if [ "$1" = --cadastrar ]; then
     sleep 0.3
     xdotool key Return
 else
-    clicar "$LISTA" 100 300 443 duplo # a primeira linha da lista
+    clicar "$LISTA" 100 262 443 duplo # a primeira linha da lista (abaixo dela, nada acontece)
 fi
 PARTIDA="$(nova "$LISTA" 300)" || falha "a partida não começou"
 sleep 2
@@ -73,12 +73,12 @@ for _ in $(seq 120); do
     PLACAR="$(nova "$PARTIDA" 8)" && break
 done
 [ -n "$PLACAR" ] || falha "o placar não apareceu"
-# Um clique no placar volta ao menu (de novo, se a janela ainda não aceitava cliques).
-for _ in $(seq 20); do
+# Esc fecha o placar e, depois de uma vitória ou empate, sai do pacotinho (que se abre sozinho e
+# guarda as figurinhas) e do álbum, até o menu voltar.
+for _ in $(seq 30); do
     [ "$(de_cima)" = "$MENU" ] && break
+    xdotool key Escape
     sleep 1
-    j="$(de_cima)"
-    [ "$j" = "$MENU" ] || clicar "$j" 300 300 688
 done
 [ "$(de_cima)" = "$MENU" ] || falha "o menu não voltou depois do placar"
 sleep 1
