@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -42,10 +43,12 @@ void CargaEGravacao(benchmark::State& s) {
 }
 
 // Ler os mesmos bytes e gravá-los com a mesma segurança da regravação do jogo: num arquivo
-// ao lado, sincronizado com o disco, que então toma o lugar do antigo.
+// ao lado, sincronizado com o disco, que então toma o lugar do antigo, com a pasta também
+// sincronizada (a entrada nova não se perde numa queda de energia).
 void Piso(benchmark::State& s) {
     const QByteArray caminho = QFile::encodeName(gArquivo);
     const QByteArray novo = caminho + ".novo";
+    const QByteArray pastaDoArquivo = QFile::encodeName(QFileInfo(gArquivo).absolutePath());
     for (auto _ : s) {
         QFile f(gArquivo);
         f.open(QIODevice::ReadOnly);
@@ -59,6 +62,11 @@ void Piso(benchmark::State& s) {
         if (!ok || ::rename(novo.constData(), caminho.constData()) != 0) {
             s.SkipWithError("o piso não conseguiu gravar");
             return;
+        }
+        const int pasta = ::open(pastaDoArquivo.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (pasta >= 0) {
+            ::fsync(pasta);
+            ::close(pasta);
         }
     }
 }
