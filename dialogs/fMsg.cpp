@@ -109,10 +109,6 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
     imSemSom->OnClick = [this] { imSemSomClick(); };
 
     // As figuras de som mostram a opção de som do jogo, como as do menu e da partida.
-    TornarBotao(imSemSom, QStringLiteral("Som desligado"));
-    TornarBotao(imComSom, QStringLiteral("Som ligado"));
-    imSemSom->setAccessibleDescription(QStringLiteral("Aperte para ligar o som"));
-    imComSom->setAccessibleDescription(QStringLiteral("Aperte para desligar o som"));
     RegistrarFigurasDeSom(imComSom, imSemSom);
     setAccessibleName(QStringLiteral("Mensagem do jogo"));
     Image1->setAccessibleName(QStringLiteral("Fundo"));

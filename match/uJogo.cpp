@@ -291,10 +291,6 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
         im->Stretch = false;
         im->Proportional = im->Center = true;
     }
-    TornarBotao(imSemSom, QStringLiteral("Som desligado"));
-    TornarBotao(imComSom, QStringLiteral("Som ligado"));
-    imSemSom->setAccessibleDescription(QStringLiteral("Aperte para ligar o som"));
-    imComSom->setAccessibleDescription(QStringLiteral("Aperte para desligar o som"));
     RegistrarFigurasDeSom(imComSom, imSemSom);
     imComSom->OnClick = [this] { imComSomClick(); };
     imSemSom->OnClick = [this] { imSemSomClick(); };

@@ -82,6 +82,11 @@ void RegistrarFigurasDeSom(QWidget* comSom, QWidget* semSom) {
     auto& v = FigurasDeSom();
     std::erase_if(v, [](const auto& par) { return !par.first || !par.second; });
     v.emplace_back(comSom, semSom);
+    // Para o teclado e o leitor de tela: botões com o nome do que mostram.
+    plataforma::TornarBotao(semSom, QStringLiteral("Som desligado"));
+    plataforma::TornarBotao(comSom, QStringLiteral("Som ligado"));
+    semSom->setAccessibleDescription(QStringLiteral("Aperte para ligar o som"));
+    comSom->setAccessibleDescription(QStringLiteral("Aperte para desligar o som"));
     // Já na criação da janela as figuras mostram a opção.
     comSom->setVisible(SomLigado);
     semSom->setVisible(!SomLigado);

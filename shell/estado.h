@@ -43,7 +43,8 @@ extern QString LinkPropaganda;
 void DefinirSomLigado(bool ligado);
 // No arranque: a opção que o jogador deixou da última vez (desligado, se nunca escolheu).
 void LerSomGuardado();
-// O par de figuras de som de uma janela: uma delas fica à vista, a que mostra SomLigado.
+// O par de figuras de som de uma janela: uma delas fica à vista, a que mostra SomLigado; as
+// duas viram botões com nome ("Som ligado", "Som desligado") para o teclado e o leitor de tela.
 void RegistrarFigurasDeSom(QWidget* comSom, QWidget* semSom);
 // Põe todas as figuras de som registradas de acordo com SomLigado.
 void MostrarSomNasFiguras();

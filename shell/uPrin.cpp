@@ -130,17 +130,13 @@ TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
     TornarBotao(Image1, QStringLiteral("Jogar"));
     TornarBotao(Image3, QStringLiteral("Explicar"));
     TornarBotao(Image2, QStringLiteral("Fim de Jogo"));
-    TornarBotao(imComSom, QStringLiteral("Som ligado"));
-    TornarBotao(imSemSom, QStringLiteral("Som desligado"));
-    imComSom->setAccessibleDescription(QStringLiteral("Aperte para desligar o som"));
-    imSemSom->setAccessibleDescription(QStringLiteral("Aperte para ligar o som"));
+    RegistrarFigurasDeSom(imComSom, imSemSom);
     setTabOrder(Image1, Image3);
     setTabOrder(Image3, Image2);
     setTabOrder(Image2, imComSom);
     setTabOrder(imComSom, imSemSom);
     imTitulo->setAccessibleName(QStringLiteral("Quiqueta Qatar 2022"));
     imPropaganda->setAccessibleName(QStringLiteral("Logotipo do patrocinador"));
-    RegistrarFigurasDeSom(imComSom, imSemSom);
 
     DefinirTamanho(608, 569);
     AplicarAlinhamentoArvore(this);

@@ -168,9 +168,10 @@ TEST(PaginasDeAjuda, NenhumTextoAbaixoDe13PixelsNaPagina) {
             }
             escalas.push_back(s);
             letras.push_back(px);
-            if (xml.name() == QLatin1String("text") || xml.name() == QLatin1String("tspan"))
+            if (xml.name() == QLatin1String("text") || xml.name() == QLatin1String("tspan")) {
                 EXPECT_GE(px * s, 13.0 - 1e-6)
                     << nome.toStdString() << " linha " << xml.lineNumber() << ": " << px << " px × " << s;
+            }
         }
         EXPECT_FALSE(xml.hasError()) << nome.toStdString() << ": " << xml.errorString().toStdString();
     }
