@@ -89,7 +89,9 @@ BANCO="$R/usr/share/games/quiqueta/Quest1.Dat"
 LEGENDAS="$R/usr/share/games/quiqueta/PastaImg/LegendasImg.Dat"
 [ "$(marcas "$DADOS/Quest1.Dat" 576 572)" = $(($(marcas "$BANCO" 576 572) + 4)) ] ||
     falha "a cópia do banco não tem as 4 perguntas feitas"
-[ "$(marcas "$DADOS/PastaImg/LegendasImg.Dat" 160 155)" = $(($(marcas "$LEGENDAS" 160 155) + 1)) ] ||
+# A figurinha da partida marca uma legenda; numa vitória ou empate, o pacotinho (aberto ao sair
+# dele) marca mais as que sortear.
+[ "$(marcas "$DADOS/PastaImg/LegendasImg.Dat" 160 155)" -ge $(($(marcas "$LEGENDAS" 160 155) + 1)) ] ||
     falha "a cópia das legendas não tem a figurinha sorteada"
 [ "$(stat -c %s "$DADOS/DROVAlbum.dvs")" = 19304 ] && grep -q Tatiana "$DADOS/DROVAlbum.dvs" ||
     falha "a lista de jogadores não está na pasta de dados"
