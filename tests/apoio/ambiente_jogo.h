@@ -9,6 +9,8 @@
 #include "shell/uPrin.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 
 namespace apoio {
 
@@ -36,6 +38,15 @@ protected:
         plataforma::teste::RoteirizarSorteios({99}); // o menu não se desenrola
         IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
         fPrin->Show();
+    }
+
+    // As figuras de ajuda que o pênalti e as caixas de explicação carregam.
+    void CriarFigurasDeAjuda() {
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::darkBlue);
+        ASSERT_TRUE(QDir().mkpath(Programa("PastaImgHelp")));
+        for (const char* nome : {"ImagemExp1.jpg", "ImagemExp14.jpg", "ImagemPgt1.jpg"})
+            ASSERT_TRUE(img.save(Programa(QStringLiteral("PastaImgHelp/") + nome), "JPG"));
     }
 
 private:

@@ -25,11 +25,7 @@ protected:
     SomDoJogo() : AmbienteJogo(10) {}
     void SetUp() override {
         AmbienteJogo::SetUp();
-        QImage img(40, 30, QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
-        ASSERT_TRUE(QDir().mkpath(Programa("PastaImgHelp")));
-        for (const char* nome : {"ImagemExp1.jpg", "ImagemExp14.jpg", "ImagemPgt1.jpg"})
-            ASSERT_TRUE(img.save(Programa(QStringLiteral("PastaImgHelp/") + nome), "JPG"));
+        CriarFigurasDeAjuda();
         NovoRoteiro(); // janelas modais por roteiro
     }
     // Os sons pedidos desde a última conferência (sem os "parar", que nunca fazem barulho).

@@ -139,11 +139,7 @@ protected:
     Teclado() : AmbienteJogo(12) {}
     void SetUp() override {
         AmbienteJogo::SetUp();
-        QImage img(40, 30, QImage::Format_RGB32);
-        img.fill(Qt::darkBlue);
-        ASSERT_TRUE(QDir().mkpath(Programa("PastaImgHelp")));
-        for (const char* nome : {"ImagemExp1.jpg", "ImagemExp14.jpg", "ImagemPgt1.jpg"})
-            ASSERT_TRUE(img.save(Programa(QStringLiteral("PastaImgHelp/") + nome), "JPG"));
+        CriarFigurasDeAjuda();
         qApp->installEventFilter(&mouse_);
     }
     void TearDown() override {
