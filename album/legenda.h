@@ -8,8 +8,8 @@
 
 // Quantas figurinhas há: números de 1 a kFigurinhas. O arquivo de legendas é regravado com
 // exatamente kFigurinhas registros a cada sorteio; a última nunca sai (o sorteio vai de 1 a
-// kFigurinhasSorteaveis). O desenho das figuras na compilação lê este número daqui.
-constexpr int kFigurinhas = 139;
+// kFigurinhasSorteaveis). O número vem do CMakeLists.txt da raiz, que desenha as figuras com ele.
+constexpr int kFigurinhas = QUIQUETA_FIGURINHAS;
 constexpr int kFigurinhasSorteaveis = kFigurinhas - 1;
 // Contadores de figurinhas do álbum de cada jogador.
 constexpr int kFigurinhasAlbum = 1200;
