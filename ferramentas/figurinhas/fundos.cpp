@@ -59,7 +59,7 @@ QPainterPath FolhaDeBordo(QPointF c, double s) {
     return p;
 }
 
-// ---- Uma função por camada ---------------------------------------------------------------
+// ---- Um pintor por camada, todos com a assinatura da tabela; a caneta chega sem traço ----
 
 void Liso(QPainter& p, const QRectF& r, const Chamada& c, bool) {
     p.fillRect(r, Cor(c, 0));
