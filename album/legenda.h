@@ -8,7 +8,8 @@
 
 // Quantas figurinhas há: números de 1 a kFigurinhas. O arquivo de legendas é regravado com
 // exatamente kFigurinhas registros a cada sorteio; a última nunca sai (o sorteio vai de 1 a
-// kFigurinhasSorteaveis). O número vem do CMakeLists.txt da raiz, que desenha as figuras com ele.
+// kFigurinhasSorteaveis). O número fica no CMakeLists.txt da raiz (QUIQUETA_FIGURINHAS), que
+// também diz à compilação quantas figuras desenhar.
 constexpr int kFigurinhas = QUIQUETA_FIGURINHAS;
 constexpr int kFigurinhasSorteaveis = kFigurinhas - 1;
 // Contadores de figurinhas do álbum de cada jogador.
