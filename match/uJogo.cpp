@@ -567,7 +567,8 @@ void TfJogo::imSimClick() {
         if (premio.Resultado != ResultadoPartida::Derrota) FigurinhasGanhas = premio.Figurinhas;
         QString bonus;
         if (julgado.SemGolSofrido)
-            bonus += QStringLiteral(" Você ganhou uma figurinha bônus por não ter tomado nenhum gol.");
+            bonus += QStringLiteral(
+                " Você ganhou uma figurinha bônus por não ter tomado nenhum gol.");
         if (julgado.SemAjuda)
             bonus += QStringLiteral(" Você ganhou uma figurinha bônus por não ter usado ajuda.");
         lbBonus->SetCaption(bonus);
