@@ -10,6 +10,7 @@
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
+#include "plataforma/kit.h"
 #include "plataforma/som.h"
 #include "shell/estado.h"
 #include "shell/uPrin.h"
@@ -50,36 +51,16 @@ constexpr int kIntervaloRevelacao = 150;
 constexpr int kTiquesRevelacao = 25;
 // Esquerda da bola azul, a mais à esquerda das quatro da revelação, no painel da opção.
 constexpr int kMarcadorMaisEsquerda = 352;
-// Menor fonte a que um texto variável pode descer para caber: abaixo de 11 pixels já não se lê
-// bem em tela nenhuma.
-constexpr int kMenorFonte = 11;
 
 const char* const kLetras[] = {"", "A", "B", "C"};
 
-TImage* NovaFigura(QWidget* pai, int x, int y, int l, int a, const char* recurso) {
-    auto* im = new TImage(pai);
-    im->setGeometry(x, y, l, a);
-    im->Stretch = true;
-    if (recurso) im->CarregarRecurso(QString::fromLatin1(recurso));
-    return im;
-}
-
-TLabel* NovoRotulo(QWidget* pai, const QRect& r, const QColor& cor, const QFont& fonte) {
-    auto* lb = new TLabel(pai);
-    lb->setGeometry(r);
-    lb->Transparent = true;
-    lb->CorFonte = cor;
-    lb->setFont(fonte);
-    return lb;
-}
+// O clique em "sem som" recomeça o estádio por este nome (os arquivos se acham sem diferenciar
+// maiúsculas).
+const QString kAmbienteDaTroca = QStringLiteral("estadio2.wav");
 
 QColor CorFontePainel(const TPanel* p) { return p->palette().color(QPalette::WindowText); }
 
-void DefinirCorFontePainel(TPanel* p, const QColor& c) {
-    QPalette pal = p->palette();
-    pal.setColor(QPalette::WindowText, c);
-    p->setPalette(pal);
-}
+void DefinirCorFontePainel(TPanel* p, const QColor& c) { DefinirCor(p, QPalette::WindowText, c); }
 
 void Riscar(TLabel* lb, bool riscado) {
     QFont f = lb->font();
@@ -90,44 +71,6 @@ void Riscar(TLabel* lb, bool riscado) {
 void CorDoRotulo(TLabel* lb, const QColor& c) {
     lb->CorFonte = c;
     lb->update();
-}
-
-// Tamanho de fonte com que o rótulo foi projetado (já na escala da janela).
-constexpr const char* kFonteCheia = "quiqueta_fonte_cheia";
-
-void GuardarFonteCheia(TLabel* lb) { lb->setProperty(kFonteCheia, lb->font().pixelSize()); }
-
-// As fontes livres que substituem as do projeto são mais largas: um texto longo diminui a
-// fonte até caber no rótulo, em vez de sair cortado.
-void CaberNoRotulo(TLabel* lb) {
-    QFont f = lb->font();
-    int px = lb->property(kFonteCheia).toInt();
-    if (px <= 0) px = f.pixelSize();
-    const int bandeiras = static_cast<int>(lb->Alignment) | (lb->WordWrap ? Qt::TextWordWrap : 0);
-    for (; px > kMenorFonte; --px) {
-        f.setPixelSize(px);
-        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, lb->width(), lb->height()),
-                                                     bandeiras, lb->Caption());
-        if (r.width() <= lb->width() && r.height() <= lb->height()) break;
-    }
-    f.setPixelSize(px);
-    lb->setFont(f);
-}
-
-// Rótulo de tamanho automático numa linha: diminui a fonte até o texto caber na largura.
-void CaberNaLargura(TLabel* lb, int largura) {
-    QFont f = lb->font();
-    int px = lb->property(kFonteCheia).toInt();
-    if (px <= 0) px = f.pixelSize();
-    for (; px > kMenorFonte; --px) {
-        f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(lb->Caption()) <= largura) break;
-    }
-    f.setPixelSize(px);
-    lb->setFont(f);
-    lb->AjustarAoTexto();
-    // No piso e ainda largo: o rótulo para no limite e o texto termina em reticências.
-    if (lb->width() > largura) lb->resize(largura, lb->height());
 }
 
 void HabilitarPaineis(bool sim) {
@@ -168,18 +111,9 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
     setToolTipDuration(-1);
     setFocusPolicy(Qt::StrongFocus);
 
-    Panel1 = new TPanel(this);
-    Panel1->Align = Alinhamento::Cliente;
-    Panel1->BevelInner = Chanfro::Baixo;
-    Panel1->BevelWidth = 2;
-    Panel1->BorderWidth = 2;
-    Panel1->BordaSimples = true;
-    Panel1->setGeometry(0, 0, 916, 652);
-
-    Image1 = new TImage(Panel1);
-    Image1->Align = Alinhamento::Cliente;
-    Image1->Stretch = true;
-    Image1->CarregarRecurso(QStringLiteral(":/arte/estadio.svg"));
+    Panel1 = NovaMoldura(this, Alinhamento::Cliente, {0, 0, 916, 652}, Chanfro::Baixo, Chanfro::Alto,
+                         2);
+    Image1 = FiguraQuePreenche(Panel1, ":/arte/estadio.svg");
 
     const QString automatic = QStringLiteral("Automatic Black SSi");
 
@@ -230,17 +164,15 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
         texto->OnClick = [this, k] { lbOp1Click(k); };
 
         for (int f = 1; f <= 4; ++f) {
-            TImage* im = NovaFigura(p, esquerdaMarcador[f], 4, 73, 69, bolas[f]);
+            TImage* im = NovaFigura(p, {esquerdaMarcador[f], 4, 73, 69}, bolas[f]);
             im->hide();
             *marcadores[k][f] = im;
         }
     }
 
     auto novoBotao = [&](int x, const QString& texto) {
-        auto* bb = new TBitBtn(Panel1);
-        bb->setGeometry(x, 420, 237, 45);
+        TBitBtn* bb = NovoBotao(Panel1, {x, 420, 237, 45}, texto);
         bb->setFont(Fonte(automatic, 23));
-        bb->SetCaption(texto);
         bb->setAccessibleName(texto);
         // Só o Tab leva o foco a eles: um clique não o deixa ali, onde o Enter que confirma
         // a resposta abriria a ajuda.
@@ -252,11 +184,11 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
     bbAuxilio->OnClick = [this] { bbAuxilioClick(); };
     bbSubst->OnClick = [this] { bbSubstClick(); };
 
-    imNao = NovaFigura(Panel1, 392, 476, 60, 113, ":/arte/desistir.svg");
+    imNao = NovaFigura(Panel1, {392, 476, 60, 113}, ":/arte/desistir.svg");
     imNao->setToolTip(QStringLiteral("Clique aqui para ignorar a opção escolhida e escolher outra"));
     TornarBotao(imNao, QStringLiteral("Desistir da opção escolhida"));
     imNao->hide();
-    imSim = NovaFigura(Panel1, 460, 476, 60, 113, ":/arte/confirmar.svg");
+    imSim = NovaFigura(Panel1, {460, 476, 60, 113}, ":/arte/confirmar.svg");
     imSim->setToolTip(QStringLiteral(
         "Clique aqui para confirmar a opção que você escolheu e conferir se está certa"));
     TornarBotao(imSim, QStringLiteral("Confirmar resposta"));
@@ -272,9 +204,7 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
     Panel2->setGeometry(528, 140, 365, 369);
     Panel2->BevelInner = Chanfro::Alto;
     Panel2->BevelOuter = Chanfro::Baixo;
-    Imagem = new TImage(Panel2);
-    Imagem->Align = Alinhamento::Cliente;
-    Imagem->Stretch = true;
+    Imagem = FiguraQuePreenche(Panel2);
     Imagem->setAccessibleName(QStringLiteral("Figurinha da partida"));
 
     Panel3 = new TPanel(Panel1);
@@ -285,25 +215,23 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
     lbLegenda->WordWrap = true;
 
     // O "sem som" fica atrás do "com som", no mesmo lugar.
-    imSemSom = NovaFigura(Panel1, 16, 584, 45, 45, ":/arte/semsom.svg");
-    imComSom = NovaFigura(Panel1, 16, 584, 45, 45, ":/arte/comsom.svg");
+    imSemSom = NovaFigura(Panel1, {16, 584, 45, 45}, ":/arte/semsom.svg");
+    imComSom = NovaFigura(Panel1, {16, 584, 45, 45}, ":/arte/comsom.svg");
     for (TImage* im : {imSemSom, imComSom}) {
         im->Stretch = false;
         im->Proportional = im->Center = true;
     }
-    RegistrarFigurasDeSom(imComSom, imSemSom);
-    imComSom->OnClick = [this] { imComSomClick(); };
-    imSemSom->OnClick = [this] { imSemSomClick(); };
+    RegistrarFigurasDeSom(imComSom, imSemSom, kAmbienteDaTroca);
 
     TImage** pro[] = {&imBolaPt1, &imBolaPt2, &imBolaPt3, &imBolaPt4, &imBolaPt5, &imBolaPt6};
     for (int i = 0; i < 6; ++i) {
-        *pro[i] = NovaFigura(Panel1, 72 + 28 * i, 592, 26, 26, ":/arte/bola.svg");
+        *pro[i] = NovaFigura(Panel1, {72 + 28 * i, 592, 26, 26}, ":/arte/bola.svg");
         (*pro[i])->hide();
     }
     TImage** contra[] = {&imBolaPerd1, &imBolaPerd2, &imBolaPerd3, &imBolaPerd4,
                          &imBolaPerd5, &imBolaPerd6, &imBolaPerd7, &imBolaPerd8};
     for (int i = 0; i < 8; ++i) {
-        *contra[i] = NovaFigura(Panel1, 808 - 28 * i, 592, 26, 26, ":/arte/bolasofrida.svg");
+        *contra[i] = NovaFigura(Panel1, {808 - 28 * i, 592, 26, 26}, ":/arte/bolasofrida.svg");
         (*contra[i])->hide();
     }
 
@@ -319,7 +247,7 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
     lbBonus->WordWrap = true;
     lbBonus->hide();
 
-    imSair = NovaFigura(Panel1, 840, 588, 49, 49, ":/arte/fim.svg");
+    imSair = NovaFigura(Panel1, {840, 588, 49, 49}, ":/arte/fim.svg");
     imSair->setCursor(Qt::ForbiddenCursor);
     imSair->setToolTip(QStringLiteral("Fim de Jogo"));
     TornarBotao(imSair, QStringLiteral("Fim de Jogo"));
@@ -377,14 +305,14 @@ TImage* TfJogo::BolaContra(int i) const {
 
 void TfJogo::MostrarPergunta(const QString& texto) {
     lbPergunta->SetCaption(texto);
-    CaberNoRotulo(lbPergunta);
+    lbPergunta->CaberNaArea();
     lbPergunta->setAccessibleName(QStringLiteral("Pergunta: ") + texto);
 }
 
 void TfJogo::MostrarOpcao(int k, const QString& texto) {
     TLabel* lb = TextoOpcao(k);
     lb->SetCaption(texto);
-    CaberNoRotulo(lb);
+    lb->CaberNaArea();
     const QString nome = QStringLiteral("Opção %1: %2").arg(QLatin1String(kLetras[k]), texto);
     Painel(k)->setAccessibleName(nome);
     lb->setAccessibleName(nome);
@@ -393,7 +321,7 @@ void TfJogo::MostrarOpcao(int k, const QString& texto) {
 
 void TfJogo::MostrarComplemento(const QString& texto) {
     dbtComplemento->SetCaption(texto);
-    CaberNoRotulo(dbtComplemento);
+    dbtComplemento->CaberNaArea();
     dbtComplemento->setAccessibleName(texto);
 }
 
@@ -406,14 +334,14 @@ void TfJogo::DefinirTextoJogador(const QString& texto) {
     lbJogador->SetCaption(texto);
     // Até a última bolinha dos gols sofridos, com uma folga.
     const int limite = imBolaPerd8->x() - imBolaPt1->width() / 3;
-    CaberNaLargura(lbJogador, std::max(1, limite - lbJogador->x()));
+    lbJogador->CaberNaLargura(std::max(1, limite - lbJogador->x()));
     lbJogador->setAccessibleName(texto);
 }
 
 void TfJogo::FormCreate() {
     AjustaForm(this);
     for (TLabel* lb : {lbPergunta, lbOp1, lbOp2, lbOp3, dbtComplemento, lbLegenda, lbJogador, lbBonus})
-        GuardarFonteCheia(lb);
+        lb->GuardarFonteCheia();
     QuestoesPorJogo = 4;
     FimDeJogo = false;
     NumQuestao = 1;
@@ -483,7 +411,7 @@ void TfJogo::FormActivate() {
     HabilitarPaineis(false);
     // Uma figura que não abre não impede a partida: o erro aparece e o jogo segue sem ela.
     Guardar([this] { SortearFigurinha(true, Imagem, lbLegenda); });
-    CaberNoRotulo(lbLegenda);
+    lbLegenda->CaberNaArea();
     SorteiaQuestao();
     PosCerta = MostraOpcoes();
     HabilitarPaineis(true);
@@ -578,7 +506,7 @@ void TfJogo::imSimClick() {
             }
         }
         lbBonus->SetCaption(bonus);
-        CaberNoRotulo(lbBonus);
+        lbBonus->CaberNaArea();
         lbBonus->setAccessibleName(bonus);
         lbBonus->show();
     }
@@ -670,15 +598,8 @@ void TfJogo::imSairClick() {
     move(x(), topo);
 }
 
-void TfJogo::imComSomClick() {
-    DefinirSomLigado(false);
-    PararSom();
-}
-
-void TfJogo::imSemSomClick() {
-    DefinirSomLigado(true);
-    TocarSomEmLaco(QStringLiteral("estadio2.wav"));
-}
+void TfJogo::imComSomClick() { TrocarSom(false, kAmbienteDaTroca); }
+void TfJogo::imSemSomClick() { TrocarSom(true, kAmbienteDaTroca); }
 
 // Fechar pelo gerenciador de janelas pergunta como a figura de sair, e obedece à resposta.
 void TfJogo::closeEvent(QCloseEvent* e) {
