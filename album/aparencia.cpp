@@ -1,5 +1,7 @@
 #include "album/aparencia.h"
 
+#include "plataforma/kit.h"
+
 #include <QPalette>
 
 using namespace plataforma;
@@ -7,10 +9,7 @@ using namespace plataforma;
 namespace aparencia {
 
 TImage* Fundo(TForm* janela, int largura, int altura) {
-    auto* im = new TImage(janela);
-    im->setGeometry(0, 0, largura, altura);
-    im->Stretch = true;
-    im->CarregarRecurso(QStringLiteral(":/arte/fundo_album.svg"));
+    TImage* im = NovaFigura(janela, {0, 0, largura, altura}, ":/arte/fundo_album.svg");
     // Por baixo do fundo, a cor dele: nada cinza aparece enquanto a figura não é pintada.
     QPalette p = janela->palette();
     p.setColor(QPalette::Window, QColor(0x0c, 0x2a, 0x4a));
@@ -18,13 +17,27 @@ TImage* Fundo(TForm* janela, int largura, int altura) {
     return im;
 }
 
-void Botao(TBitBtn* b) {
+TBitBtn* Botao(QWidget* pai, const QRect& area, const QString& texto) {
+    TBitBtn* b = NovoBotao(pai, area, texto);
     QPalette p = b->palette();
     p.setColor(QPalette::Button, cor::Amarelo);
     p.setColor(QPalette::ButtonText, cor::Marinho);
     p.setColor(QPalette::Disabled, QPalette::Button, QColor(0x8a, 0x8a, 0x5a));
     p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x40, 0x40, 0x40));
     b->setPalette(p);
+    return b;
+}
+
+TPanel* Vaga(QWidget* pai, const QRect& area, const QFont& fonte, const QColor& corTexto,
+             TImage*& figura) {
+    auto* p = new TPanel(pai);
+    p->setGeometry(area);
+    p->BevelInner = Chanfro::Baixo;
+    p->Color = kCorVaga;
+    p->setFont(fonte);
+    DefinirCor(p, QPalette::WindowText, corTexto);
+    figura = NovaFigura(p, {2, 2, area.width() - 4, area.height() - 4});
+    return p;
 }
 
 void JanelaFixa(TForm* janela, const QString& titulo, int largura, int altura) {

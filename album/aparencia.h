@@ -14,7 +14,11 @@ inline const QColor kCorVaga{6, 18, 43, 170};
 // Fundo de estádio que cobre a janela inteira; criado antes dos outros controles, fica atrás.
 plataforma::TImage* Fundo(plataforma::TForm* janela, int largura, int altura);
 // Botão no jeito do jogo.
-void Botao(plataforma::TBitBtn* b);
+plataforma::TBitBtn* Botao(QWidget* pai, const QRect& area, const QString& texto);
+// Vaga de figurinha: painel escuro com a fonte e a cor do texto que aparece sem figura, e a
+// figura dentro da moldura.
+plataforma::TPanel* Vaga(QWidget* pai, const QRect& area, const QFont& fonte,
+                         const QColor& corTexto, plataforma::TImage*& figura);
 // Janela comum com barra de título (fecha pelo sistema também), tamanho fixo e sem maximizar.
 void JanelaFixa(plataforma::TForm* janela, const QString& titulo, int largura, int altura);
 

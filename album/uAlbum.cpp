@@ -6,6 +6,7 @@
 #include "album/nomefigura.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
+#include "plataforma/kit.h"
 #include "shell/estado.h"
 
 #include <QEvent>
@@ -32,38 +33,10 @@ TPanel* NovaCaixa(QWidget* pai, int topo, const QString& titulo, int alturaTitul
     rotulo->Alignment = Qt::AlignCenter;
     rotulo->setFont(Fonte(QStringLiteral("Automatic Black SSi"), alturaTitulo));
     rotulo->SetCaption(titulo);
-    numero = new TStaticText(p);
-    numero->setGeometry(2, 35, 103, 37);
-    numero->Color = cor::Lima;
-    numero->CorFonte = cor::Azul;
-    numero->Alignment = Qt::AlignCenter;
-    numero->BorderStyle = TStaticText::Borda::Baixa;
-    numero->setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
+    numero = NovoMostrador(p, {2, 35, 103, 37}, cor::Lima, cor::Azul,
+                           Fonte(QStringLiteral("Cyper SSi"), 27));
     numero->SetCaption(QStringLiteral("001"));
     return p;
-}
-
-TBitBtn* NovoBotao(QWidget* pai, int x, int y, int l, int a, const QString& texto) {
-    auto* b = new TBitBtn(pai);
-    b->setGeometry(x, y, l, a);
-    b->SetCaption(texto);
-    aparencia::Botao(b);
-    return b;
-}
-
-// O nome do dono diminui até caber na coluna (um nome de 30 letras, sem espaços, inclusive).
-void CaberNome(TLabel* lb, int maior) {
-    QFont f = lb->font();
-    int px = maior;
-    for (; px > 9; --px) {
-        f.setPixelSize(px);
-        const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, lb->width(), lb->height()),
-                                                     Qt::AlignHCenter | Qt::TextWordWrap,
-                                                     lb->Caption());
-        if (r.width() <= lb->width() && r.height() <= lb->height()) break;
-    }
-    f.setPixelSize(px);
-    lb->setFont(f);
 }
 
 // Figura da figurinha n (ou o espaço vazio, n = 0). Os nomes são da pasta de trabalho; quando
@@ -89,56 +62,37 @@ TfAlbum::TfAlbum() : TForm(QStringLiteral("fAlbum")) {
     TImage** figuras[kPorPagina] = {&im01, &im02, &im03, &im04, &im05, &im06,
                                     &im07, &im08, &im09, &im10, &im11, &im12};
     for (int k = 0; k < kPorPagina; ++k) {
-        auto* p = new TPanel(this);
-        p->setGeometry(28 + 168 * (k % 3), 24 + 160 * (k / 3), 150, 150);
-        p->BevelInner = Chanfro::Baixo;
-        p->Color = aparencia::kCorVaga;
-        p->setFont(cyper);
+        TImage* im = nullptr;
         // O número da vaga só aparece onde a figura não abriu: claro sobre a vaga escura.
-        QPalette pal = p->palette();
-        pal.setColor(QPalette::WindowText, cor::Amarelo);
-        p->setPalette(pal);
-        auto* im = new TImage(p);
-        im->setGeometry(2, 2, 146, 146);
-        im->Stretch = true;
+        TPanel* p = aparencia::Vaga(this, {28 + 168 * (k % 3), 24 + 160 * (k / 3), 150, 150},
+                                    cyper, cor::Amarelo, im);
         *paineis[k] = paineis_[k] = p;
         *figuras[k] = figuras_[k] = im;
     }
 
-    BitBtn3 = NovoBotao(this, 528, 464, 77, 21, QStringLiteral("Ver"));
-    BitBtn1 = NovoBotao(this, 528, 508, 105, 25, QStringLiteral("Anterior"));
+    BitBtn3 = aparencia::Botao(this, {528, 464, 77, 21}, QStringLiteral("Ver"));
+    BitBtn1 = aparencia::Botao(this, {528, 508, 105, 25}, QStringLiteral("Anterior"));
     BitBtn1->CarregarGlifo(QStringLiteral(":/arte/seta_esquerda.svg"));
-    BitBtn2 = NovoBotao(this, 528, 544, 105, 25, QStringLiteral("Próxima"));
+    BitBtn2 = aparencia::Botao(this, {528, 544, 105, 25}, QStringLiteral("Próxima"));
     BitBtn2->CarregarGlifo(QStringLiteral(":/arte/seta_direita.svg"));
 
     Panel2 = NovaCaixa(this, 224, QStringLiteral("Repetidas"), 17, StaticText4, stRepet);
     Panel3 = NovaCaixa(this, 380, QStringLiteral("Ocultas"), 17, StaticText6, StaticText5);
     Panel1 = NovaCaixa(this, 580, QStringLiteral("Pág. "), 20, StaticText2, stPag);
 
-    stDiferentes = new TStaticText(this);
-    stDiferentes->setGeometry(528, 658, 107, 26);
-    stDiferentes->Color = cor::Lima;
-    stDiferentes->CorFonte = cor::Azul;
-    stDiferentes->Alignment = Qt::AlignCenter;
-    stDiferentes->BorderStyle = TStaticText::Borda::Baixa;
-    stDiferentes->setFont(Fonte(QStringLiteral("Automatic Black SSi"), 17));
+    stDiferentes = NovoMostrador(this, {528, 658, 107, 26}, cor::Lima, cor::Azul,
+                                 Fonte(QStringLiteral("Automatic Black SSi"), 17));
     stDiferentes->setToolTip(QStringLiteral("Figurinhas diferentes no álbum"));
 
     // De quem é o álbum, no alto da coluna da direita.
-    lbDono = new TLabel(this);
-    lbDono->setGeometry(528, 24, 107, 28);
-    lbDono->Transparent = true;
-    lbDono->CorFonte = cor::Amarelo;
-    lbDono->Alignment = Qt::AlignCenter;
-    lbDono->setFont(Fonte(QStringLiteral("Automatic Black SSi"), 20));
-    lbDono->SetCaption(QStringLiteral("Álbum de"));
-    lbNome = new TLabel(this);
-    lbNome->setGeometry(528, 54, 107, 150);
-    lbNome->Transparent = true;
-    lbNome->CorFonte = cor::Branco;
-    lbNome->Alignment = Qt::AlignHCenter | Qt::AlignTop;
+    lbDono = NovoRotulo(this, {528, 24, 107, 28}, cor::Amarelo,
+                        Fonte(QStringLiteral("Automatic Black SSi"), 20), Qt::AlignCenter,
+                        QStringLiteral("Álbum de"));
+    lbNome = NovoRotulo(this, {528, 54, 107, 150}, cor::Branco, cyper,
+                        Qt::AlignHCenter | Qt::AlignTop);
     lbNome->WordWrap = true;
-    lbNome->setFont(cyper);
+    // O nome do dono diminui até caber na coluna (um nome de 30 letras, sem espaços, inclusive).
+    lbNome->GuardarFonteCheia();
 
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
@@ -198,7 +152,7 @@ void TfAlbum::MostrarDono() {
     setWindowTitle(TituloDoAlbum(nome));
     lbDono->setVisible(!nome.isEmpty());
     lbNome->SetCaption(nome);
-    CaberNome(lbNome, 27);
+    lbNome->CaberNaArea(9);
 }
 
 void TfAlbum::NumerarPaineis(std::int32_t P) {

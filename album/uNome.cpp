@@ -5,6 +5,7 @@
 #include "match/uJogo.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
+#include "plataforma/kit.h"
 #include "plataforma/textocurto.h"
 #include "shell/estado.h"
 
@@ -45,18 +46,6 @@ private:
     std::function<void(const QString&)> avisar_;
 };
 
-TEdit* NovaEdicao(QWidget* pai, int topo, int maximo, const QString& texto) {
-    auto* ed = new TEdit(pai);
-    ed->setGeometry(24, topo, 385, 41);
-    ed->SetMaxLength(maximo);
-    ed->SetText(texto);
-    QPalette p = ed->palette();
-    p.setColor(QPalette::Base, cor::Amarelo);
-    p.setColor(QPalette::Text, cor::Marinho);
-    ed->setPalette(p);
-    return ed;
-}
-
 // Foco numa edição com todo o texto selecionado: o que o jogador digita substitui o convite.
 void Focar(TEdit* ed) {
     ed->setFocus();
@@ -84,19 +73,9 @@ void JogarPartida(const QString& nome) {
 TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
     setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
 
-    Panel1 = new TPanel(this);
-    Panel1->Align = Alinhamento::Cliente;
-    Panel1->setGeometry(0, 0, 443, 528);
-    Panel1->Color = cor::Amarelo;
-    Panel1->BevelInner = Chanfro::Baixo;
-    Panel1->BevelWidth = 2;
-    Panel1->BorderWidth = 2;
-    Panel1->BordaSimples = true;
-
-    Image1 = new TImage(Panel1);
-    Image1->Align = Alinhamento::Cliente;
-    Image1->Stretch = true;
-    Image1->CarregarRecurso(QStringLiteral(":/arte/nome_fundo.svg"));
+    Panel1 = NovaMoldura(this, Alinhamento::Cliente, {0, 0, 443, 528}, Chanfro::Baixo, Chanfro::Alto,
+                         2, cor::Amarelo);
+    Image1 = FiguraQuePreenche(Panel1, ":/arte/nome_fundo.svg");
 
     lbDescr = new TLabel(Panel1);
     lbDescr->setGeometry(24, 24, 383, 99);
@@ -107,8 +86,8 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
     lbDescr->SetCaption(
         QStringLiteral("Dê um duplo clique no seu nome na lista abaixo para entrar em campo."));
 
-    edNome = NovaEdicao(Panel1, 136, 15, kPromptNome);
-    edeMail = NovaEdicao(Panel1, 184, 50, kPromptEmail);
+    edNome = NovaEdicao(Panel1, {24, 136, 385, 41}, 15, kPromptNome, cor::Amarelo, cor::Marinho);
+    edeMail = NovaEdicao(Panel1, {24, 184, 385, 41}, 50, kPromptEmail, cor::Amarelo, cor::Marinho);
 
     sgJogadores = new TStringGrid(Panel1);
     sgJogadores->setGeometry(24, 240, 385, 185);
@@ -119,20 +98,11 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
     sgJogadores->SetColWidth(1, 170);
     sgJogadores->setShowGrid(true);
 
-    BitBtn1 = new TBitBtn(Panel1);
     // "Novo Jogador" divide a linha com "Álbum".
-    BitBtn1->setGeometry(24, 440, 199, 49);
-    BitBtn1->SetCaption(QStringLiteral("Novo Jogador"));
+    BitBtn1 = NovoBotao(Panel1, {24, 440, 199, 49}, QStringLiteral("Novo Jogador"));
+    btAlbum = NovoBotao(Panel1, {231, 440, 116, 49}, QStringLiteral("Álbum"));
 
-    btAlbum = new TBitBtn(Panel1);
-    btAlbum->setGeometry(231, 440, 116, 49);
-    btAlbum->SetCaption(QStringLiteral("Álbum"));
-
-    Image2 = new TImage(Panel1);
-    Image2->setGeometry(356, 436, 55, 54);
-    Image2->Stretch = true;
-    Image2->CarregarRecurso(QStringLiteral(":/arte/fechar.svg"));
-    Image2->setCursor(Qt::ForbiddenCursor);
+    Image2 = NovaFigura(Panel1, {356, 436, 55, 54}, ":/arte/fechar.svg", Qt::ForbiddenCursor);
 
     // Logo abaixo das edições, por cima da lista: aparece só quando um caractere é recusado.
     lbAviso = new TLabel(Panel1);

@@ -6,6 +6,7 @@
 #include "album/uAlbum.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
+#include "plataforma/kit.h"
 #include "shell/estado.h"
 
 #include <QKeyEvent>
@@ -40,50 +41,29 @@ TfPacotinho::TfPacotinho() : TForm(QStringLiteral("fPacotinho")) {
     lb01->hide(); // recebe a legenda de cada figurinha sorteada, que não aparece aqui
 
     // A faixa de cima, sobre as vagas: quantas a partida ganhou e o que fazer.
-    lbGanhas = new TLabel(this);
-    lbGanhas->setGeometry(32, 1, 380, 25);
-    lbGanhas->Transparent = true;
-    lbGanhas->CorFonte = cor::Amarelo;
-    lbGanhas->Alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    lbGanhas->setFont(Fonte(QStringLiteral("Automatic Black SSi"), 20));
-    lbDica = new TLabel(this);
-    lbDica->setGeometry(412, 1, 442, 25);
-    lbDica->Transparent = true;
-    lbDica->CorFonte = cor::Branco;
-    lbDica->Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    lbDica->setFont(Fonte(QStringLiteral("Cyper SSi"), 19));
+    lbGanhas = NovoRotulo(this, {32, 1, 380, 25}, cor::Amarelo,
+                          Fonte(QStringLiteral("Automatic Black SSi"), 20),
+                          Qt::AlignLeft | Qt::AlignVCenter);
+    lbDica = NovoRotulo(this, {412, 1, 442, 25}, cor::Branco, Fonte(QStringLiteral("Cyper SSi"), 19),
+                        Qt::AlignRight | Qt::AlignVCenter);
 
     TPanel** paineis[kVagas] = {&p01, &p02, &p03, &p04, &p05, &p06, &p07, &p08, &p09, &p10};
     TImage** figuras[kVagas] = {&im01, &im02, &im03, &im04, &im05,
                                 &im06, &im07, &im08, &im09, &im10};
     for (int k = 0; k < kVagas; ++k) {
-        auto* p = new TPanel(this);
-        p->setGeometry(32 + 168 * (k % 5), k < 5 ? 27 : 199, 150, 150);
-        p->BevelInner = Chanfro::Baixo;
-        p->Color = aparencia::kCorVaga;
-        p->setFont(cyper);
+        TImage* im = nullptr;
         // Vaga ainda sem figurinha: um "?" apagado, que a figura cobre quando chega.
+        TPanel* p = aparencia::Vaga(this, {32 + 168 * (k % 5), k < 5 ? 27 : 199, 150, 150}, cyper,
+                                    QColor(159, 194, 240, 110), im);
         p->Caption = QStringLiteral("?");
-        QPalette pal = p->palette();
-        pal.setColor(QPalette::WindowText, QColor(159, 194, 240, 110));
-        p->setPalette(pal);
-        auto* im = new TImage(p);
-        im->setGeometry(2, 2, 146, 146);
-        im->Stretch = true;
-        *paineis[k] = vagas_[k] = p;
+        *paineis[k] = p;
         *figuras[k] = figuras_[k] = im;
     }
 
-    BitBtn1 = new TBitBtn(this);
-    BitBtn1->setGeometry(32, 360, 517, 49);
+    BitBtn1 = aparencia::Botao(this, {32, 360, 517, 49}, QStringLiteral("Abrir pacotinho de figurinhas"));
     BitBtn1->setFont(cyper);
-    BitBtn1->SetCaption(QStringLiteral("Abrir pacotinho de figurinhas"));
-    BitBtn2 = new TBitBtn(this);
-    BitBtn2->setGeometry(564, 360, 289, 49);
+    BitBtn2 = aparencia::Botao(this, {564, 360, 289, 49}, QStringLiteral("Colar no Álbum"));
     BitBtn2->setFont(cyper);
-    BitBtn2->SetCaption(QStringLiteral("Colar no Álbum"));
-    aparencia::Botao(BitBtn1);
-    aparencia::Botao(BitBtn2);
 
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     BitBtn2->OnClick = [this] { BitBtn2Click(); };

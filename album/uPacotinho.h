@@ -39,8 +39,7 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
-    // Painel e figura da vaga k (1 a 10).
-    plataforma::TPanel* Vaga(int k) const { return vagas_[k - 1]; }
+    // Figura da vaga k (1 a 10).
     plataforma::TImage* FiguraDaVaga(int k) const { return figuras_[k - 1]; }
 
 protected:
@@ -49,7 +48,6 @@ protected:
 private:
     void MostrarEstado();
     bool fechado_ = false;
-    std::array<plataforma::TPanel*, kVagas> vagas_{};
     std::array<plataforma::TImage*, kVagas> figuras_{};
 };
 

@@ -3,6 +3,7 @@
 #include "plataforma/tela.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
+#include "plataforma/kit.h"
 #include "plataforma/som.h"
 #include "shell/estado.h"
 
@@ -12,27 +13,18 @@ using namespace plataforma;
 
 namespace {
 
+const QString kAmbiente = QStringLiteral("Tempo.wav");
+
 TBitBtn* Botao(QWidget* pai, int x, int y, int l, const QString& texto, const QColor& cor) {
-    auto* b = new TBitBtn(pai);
-    b->setGeometry(x, y, l, 40);
-    b->SetCaption(texto);
+    TBitBtn* b = NovoBotao(pai, {x, y, l, 40}, texto);
     b->setFont(Fonte(QStringLiteral("Cyper SSi"), 20));
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, cor);
-    b->setPalette(p);
-    // Enter no botão com o foco aperta esse botão (fora de um QDialog o Qt não faz isso).
-    b->setAutoDefault(true);
+    DefinirCor(b, QPalette::ButtonText, cor);
     return b;
 }
 
 TImage* IconeDeSom(QWidget* pai, const char* recurso) {
-    auto* im = new TImage(pai);
-    im->setGeometry(624, 404, 89, 85);
-    im->Proportional = true;
-    im->Stretch = true;
-    im->Center = true;
-    im->CarregarRecurso(QString::fromLatin1(recurso));
-    im->setCursor(Qt::PointingHandCursor);
+    TImage* im = NovaFigura(pai, {624, 404, 89, 85}, recurso, Qt::PointingHandCursor);
+    im->Proportional = im->Center = true;
     return im;
 }
 
@@ -46,10 +38,7 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
     Panel1->BevelOuter = Chanfro::Baixo;
 
     // O fundo fica atrás de tudo o que o painel mostra.
-    Image1 = new TImage(Panel1);
-    Image1->Align = Alinhamento::Cliente;
-    Image1->Stretch = true;
-    Image1->CarregarRecurso(QStringLiteral(":/arte/fundo_mensagens.svg"));
+    Image1 = FiguraQuePreenche(Panel1, ":/arte/fundo_mensagens.svg");
 
     bbCancelar = Botao(Panel1, 580, 504, 177, QStringLiteral("Cancelar"), cor::Preto);
     bbSim = Botao(Panel1, 40, 504, 250, QStringLiteral("SIM"), cor::Marinho);
@@ -79,9 +68,7 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
     Panel2->Color = cor::Marrom;
     Panel2->BevelOuter = Chanfro::Alto;
     Panel2->BevelWidth = 3;
-    Image2 = new TImage(Panel2);
-    Image2->Align = Alinhamento::Cliente;
-    Image2->Stretch = true;
+    Image2 = FiguraQuePreenche(Panel2);
 
     // O "com som" fica por cima do "sem som"; os dois começam visíveis.
     imSemSom = IconeDeSom(Panel1, ":/arte/semsom.svg");
@@ -89,27 +76,18 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
 
     // Na pergunta a coluna da direita não fica só com o alto-falante: o balão e o convite a
     // responder ocupam o lugar dos assuntos.
-    imPergunta = new TImage(Panel1);
-    imPergunta->setGeometry(594, 24, 150, 150);
-    imPergunta->Stretch = true;
-    imPergunta->CarregarRecurso(QStringLiteral(":/arte/pergunta.svg"));
-    lbResponda = new TLabel(Panel1);
-    lbResponda->setGeometry(580, 190, 177, 180);
-    lbResponda->Transparent = true;
+    imPergunta = NovaFigura(Panel1, {594, 24, 150, 150}, ":/arte/pergunta.svg");
+    lbResponda = NovoRotulo(Panel1, {580, 190, 177, 180}, cor::Branco,
+                            Fonte(QStringLiteral("Cyper SSi"), 27), Qt::AlignHCenter | Qt::AlignTop,
+                            QStringLiteral("Responda com SIM ou NÃO"));
     lbResponda->WordWrap = true;
-    lbResponda->Alignment = Qt::AlignHCenter | Qt::AlignTop;
-    lbResponda->CorFonte = cor::Branco;
-    lbResponda->setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
-    lbResponda->SetCaption(QStringLiteral("Responda com SIM ou NÃO"));
 
     bbSim->OnClick = [this] { bbSimClick(); };
     bbNao->OnClick = [this] { bbNaoClick(); };
     bbCancelar->OnClick = [this] { bbCancelarClick(); };
-    imComSom->OnClick = [this] { imComSomClick(); };
-    imSemSom->OnClick = [this] { imSemSomClick(); };
 
     // As figuras de som mostram a opção de som do jogo, como as do menu e da partida.
-    RegistrarFigurasDeSom(imComSom, imSemSom);
+    RegistrarFigurasDeSom(imComSom, imSemSom, kAmbiente);
     setAccessibleName(QStringLiteral("Mensagem do jogo"));
     Image1->setAccessibleName(QStringLiteral("Fundo"));
     Image2->setAccessibleName(QStringLiteral("Figura da explicação"));
@@ -138,7 +116,7 @@ void TfMensagens::FormCreate() {
 
 void TfMensagens::FormShow() {
     MostrarSomNasFiguras();
-    TocarSomEmLaco(QStringLiteral("Tempo.wav"));
+    TocarSomEmLaco(kAmbiente);
 }
 
 void TfMensagens::FormActivate() {
@@ -181,15 +159,8 @@ void TfMensagens::bbExp8Click(TBitBtn* botao) {
         CaminhoPrograma(QStringLiteral(".\\PastaImgHelp\\ImagemExp%1.jpg").arg(botao->Tag)));
 }
 
-void TfMensagens::imComSomClick() {
-    DefinirSomLigado(false);
-    PararSom();
-}
-
-void TfMensagens::imSemSomClick() {
-    DefinirSomLigado(true);
-    TocarSomEmLaco(QStringLiteral("Tempo.wav"));
-}
+void TfMensagens::imComSomClick() { TrocarSom(false, kAmbiente); }
+void TfMensagens::imSemSomClick() { TrocarSom(true, kAmbiente); }
 
 void TfMensagens::keyPressEvent(QKeyEvent* e) {
     auto visivel = [](TBitBtn* b) { return !b->isHidden(); };

@@ -4,6 +4,7 @@
 #include "album/uPacotinho.h"
 #include "match/uJogo.h"
 #include "plataforma/erros.h"
+#include "plataforma/kit.h"
 #include "shell/estado.h"
 #include "shell/uPrin.h"
 
@@ -16,16 +17,10 @@ namespace {
 const QColor kCorEmpate{255, 255, 255};
 const QColor kCorDerrota{255, 128, 0};
 
-TLabel* NovoRotulo(QWidget* pai, int topo, int altura, const QString& texto, const QColor& cor,
-                   const QFont& fonte) {
-    auto* lb = new TLabel(pai);
-    lb->setGeometry(20, topo, 645, altura);
-    lb->Transparent = true;
-    lb->Alignment = Qt::AlignCenter;
-    lb->CorFonte = cor;
-    lb->setFont(fonte);
-    lb->SetCaption(texto);
-    return lb;
+// As linhas do placar: centradas, na largura do painel.
+TLabel* Linha(QWidget* pai, int topo, int altura, const QString& texto, const QColor& cor,
+              const QFont& fonte) {
+    return NovoRotulo(pai, {20, topo, 645, altura}, cor, fonte, Qt::AlignCenter, texto);
 }
 
 } // namespace
@@ -37,26 +32,20 @@ QString TextoPremio(int figurinhas) {
 }
 
 TfPlacar::TfPlacar() : TForm(QStringLiteral("fPlacar")) {
-    Panel1 = new TPanel(this);
-    Panel1->Align = Alinhamento::Cliente;
-    Panel1->setGeometry(0, 0, 688, 475);
-    Panel1->Color = cor::Preto;
-    Panel1->BevelInner = Chanfro::Baixo;
-    Panel1->BevelWidth = 5;
-    Panel1->BorderWidth = 5;
-    Panel1->BordaSimples = true;
+    Panel1 = NovaMoldura(this, Alinhamento::Cliente, {0, 0, 688, 475}, Chanfro::Baixo, Chanfro::Alto,
+                         5, cor::Preto);
 
     const QFont destine = Fonte(QStringLiteral("AR DESTINE"), 67);
-    Label1 = NovoRotulo(Panel1, 32, 77, QStringLiteral("Placar Final"), cor::Amarelo, destine);
-    lbPlacar = NovoRotulo(Panel1, 128, 171, QStringLiteral("0 x 0"), cor::Lima,
+    Label1 = Linha(Panel1, 32, 77, QStringLiteral("Placar Final"), cor::Amarelo, destine);
+    lbPlacar = Linha(Panel1, 128, 171, QStringLiteral("0 x 0"), cor::Lima,
                           Fonte(QStringLiteral("Akka"), 133));
-    lbGanhou = NovoRotulo(Panel1, 313, 76, QStringLiteral("você ganhou"), cor::Amarelo, destine);
+    lbGanhou = Linha(Panel1, 313, 76, QStringLiteral("você ganhou"), cor::Amarelo, destine);
     // Logo abaixo do resultado, quantas figurinhas ele valeu; o convite para sair desce um
     // pouco para dar lugar a ela.
-    lbFigurinhas = NovoRotulo(Panel1, 384, 36, QString(), cor::Branco,
+    lbFigurinhas = Linha(Panel1, 384, 36, QString(), cor::Branco,
                               Fonte(QStringLiteral("Automatic Black SSi"), 27));
     Label2 =
-        NovoRotulo(Panel1, 424, 32, QStringLiteral("Clique em qualquer lugar da tela para sair"),
+        Linha(Panel1, 424, 32, QStringLiteral("Clique em qualquer lugar da tela para sair"),
                    cor::Amarelo, Fonte(QStringLiteral("AR DESTINE"), 27));
     Label2->setCursor(Qt::PointingHandCursor);
 

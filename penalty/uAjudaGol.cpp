@@ -8,6 +8,7 @@
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
+#include "plataforma/kit.h"
 #include "plataforma/som.h"
 #include "shell/estado.h"
 
@@ -63,34 +64,12 @@ protected:
     }
 };
 
-TImage* Figura(QWidget* pai, int x, int y, int l, int a, const char* recurso,
-               Qt::CursorShape cursor = Qt::ArrowCursor, TImage* im = nullptr) {
-    if (!im) im = new TImage(pai);
-    im->setGeometry(x, y, l, a);
-    im->Stretch = true;
-    im->CarregarRecurso(QString::fromLatin1(recurso));
-    im->setCursor(cursor);
-    return im;
-}
-
-TShape* Retangulo(QWidget* pai, int x, int y, int l, int a) {
-    auto* sh = new TShape(pai);
-    sh->setGeometry(x, y, l, a);
-    sh->Shape = TShape::Tipo::Retangulo;
-    return sh;
-}
-
-TStaticText* Aviso(QWidget* pai, int x, int y, int l, int a, const QString& texto, bool erro) {
-    auto* st = new TStaticText(pai);
-    st->setGeometry(x, y, l, a);
-    st->Color = cor::Amarelo;
-    st->BorderStyle = TStaticText::Borda::Baixa;
-    st->Alignment = Qt::AlignCenter;
-    st->WordWrap = true;
-    st->CorFonte = erro ? cor::Marrom : cor::TextoJanela;
+TStaticText* Aviso(QWidget* pai, const QRect& area, const QString& texto, bool erro) {
     // A face que substitui "Automatic Black SSi" é de sete segmentos, boa para números mas
     // ilegível num texto com minúsculas e acentos; as mensagens usam a de exibição do jogo.
-    st->setFont(Fonte(QStringLiteral("Cyper SSi"), 20, erro));
+    TStaticText* st = NovoMostrador(pai, area, cor::Amarelo, erro ? cor::Marrom : cor::TextoJanela,
+                                    Fonte(QStringLiteral("Cyper SSi"), 20, erro));
+    st->WordWrap = true;
     st->SetCaption(texto);
     st->hide();
     return st;
@@ -108,7 +87,7 @@ TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
     Shape1->CorPincel = QColor(0x2e, 0x8b, 0x2e);
     Shape1->CorCaneta = cor::Branco;
     Shape1->LarguraCaneta = 10;
-    Shape2 = Retangulo(this, 4, 245, 305, 10);
+    Shape2 = NovoRetangulo(this, {4, 245, 305, 10});
     Shape2->CorCaneta = Shape2->CorPincel = cor::Branco;
     Shape3 = new TShape(this);
     Shape3->setGeometry(120, 210, 80, 80);
@@ -117,10 +96,10 @@ TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
     Shape3->LarguraCaneta = 5;
     Shape3->PincelVazio = true;
 
-    imGol = Figura(this, 24, 24, 261, 105, ":/arte/gol.svg");
-    imGoleiro = Figura(this, 64, 76, 45, 53, ":/arte/goleiro.svg");
-    imJogador = Figura(this, 144, 356, 45, 57, ":/arte/batedor.svg", Qt::UpArrowCursor);
-    imBola = Figura(this, 134, 380, 20, 20, ":/arte/bola_penalti.svg", Qt::PointingHandCursor);
+    imGol = NovaFigura(this, {24, 24, 261, 105}, ":/arte/gol.svg", Qt::ArrowCursor);
+    imGoleiro = NovaFigura(this, {64, 76, 45, 53}, ":/arte/goleiro.svg", Qt::ArrowCursor);
+    imJogador = NovaFigura(this, {144, 356, 45, 57}, ":/arte/batedor.svg", Qt::UpArrowCursor);
+    imBola = NovaFigura(this, {134, 380, 20, 20}, ":/arte/bola_penalti.svg", Qt::PointingHandCursor);
 
     TShape** quadrados[] = {&shForca1, &shForca2, &shForca3, &shForca4, &shForca5};
     for (int i = 0; i < 5; ++i) {
@@ -134,18 +113,18 @@ TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
         *quadrados[i] = q;
     }
 
-    Image1 = Figura(this, 104, 456, 49, 25, ":/arte/seta_esquerda.svg", Qt::PointingHandCursor,
-                    new TSeta(this));
-    Image3 = Figura(this, 160, 456, 49, 25, ":/arte/seta_direita.svg", Qt::PointingHandCursor,
-                    new TSeta(this));
-    Image2 = Figura(this, 12, 439, 49, 49, ":/arte/ajuda.svg", Qt::WhatsThisCursor);
-    imSair = Figura(this, 251, 439, 49, 49, ":/arte/sair.svg", Qt::ForbiddenCursor);
+    Image1 = NovaFigura<TSeta>(this, {104, 456, 49, 25}, ":/arte/seta_esquerda.svg",
+                               Qt::PointingHandCursor);
+    Image3 = NovaFigura<TSeta>(this, {160, 456, 49, 25}, ":/arte/seta_direita.svg",
+                               Qt::PointingHandCursor);
+    Image2 = NovaFigura(this, {12, 439, 49, 49}, ":/arte/ajuda.svg", Qt::WhatsThisCursor);
+    imSair = NovaFigura(this, {251, 439, 49, 49}, ":/arte/sair.svg", Qt::ForbiddenCursor);
 
-    lbAcerto = Aviso(this, 9, 140, 293, 109,
+    lbAcerto = Aviso(this, {9, 140, 293, 109},
                      QStringLiteral("Você fez um gol! uma alternativa errada será eliminada das "
                                     "opções possíveis!"),
                      false);
-    lbErro = Aviso(this, 9, 255, 293, 82,
+    lbErro = Aviso(this, {9, 255, 293, 82},
                    QStringLiteral("Você ERROU a cobrança de pênalti! irá sofrer 2 gols na sua "
                                   "pontuação!"),
                    true);

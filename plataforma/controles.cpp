@@ -6,6 +6,7 @@
 #include "plataforma/fontes.h"
 #include "plataforma/formulario.h"
 #include "plataforma/imagens.h"
+#include "plataforma/kit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -321,6 +322,7 @@ void TImage::CarregarArquivo(const QString& caminho) {
 }
 
 void TImage::CarregarRecurso(const QString& recurso) {
+    RegistrarArte();
     if (!CarregarDe(recurso))
         throw ErroArquivo(QStringLiteral("Figura interna ausente: %1").arg(recurso));
 }
@@ -421,6 +423,33 @@ void TLabel::AjustarAoTexto() {
            std::max(fm.height(), tinta.bottom() + fm.ascent() + 1));
 }
 
+void TLabel::CaberNaArea(int menor) {
+    QFont f = font();
+    int px = fonteCheia_ > 0 ? fonteCheia_ : f.pixelSize();
+    const int bandeiras = static_cast<int>(Alignment) | (WordWrap ? Qt::TextWordWrap : 0);
+    for (; px > menor; --px) {
+        f.setPixelSize(px);
+        const QRect r =
+            QFontMetrics(f).boundingRect(QRect(0, 0, width(), height()), bandeiras, caption_);
+        if (r.width() <= width() && r.height() <= height()) break;
+    }
+    f.setPixelSize(px);
+    setFont(f);
+}
+
+void TLabel::CaberNaLargura(int largura) {
+    QFont f = font();
+    int px = fonteCheia_ > 0 ? fonteCheia_ : f.pixelSize();
+    for (; px > kMenorFonte; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(caption_) <= largura) break;
+    }
+    f.setPixelSize(px);
+    setFont(f);
+    AjustarAoTexto();
+    if (width() > largura) resize(largura, height());
+}
+
 void TLabel::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange && AutoSize) AjustarAoTexto();
@@ -486,6 +515,7 @@ void TBitBtn::paintEvent(QPaintEvent* e) {
 }
 
 void TBitBtn::CarregarGlifo(const QString& recurso) {
+    RegistrarArte();
     setIcon(QIcon(recurso));
     setIconSize(QSize(height() * 2 / 3, height() * 2 / 3));
 }

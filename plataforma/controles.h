@@ -137,6 +137,18 @@ public:
     std::function<void()> OnDblClick;
     void AjustarAoTexto();
 
+    // Texto que encolhe para caber: as fontes livres que substituem as do projeto são mais
+    // largas, e um texto longo sairia cortado. A fonte desce da fonte cheia (a de projeto, já
+    // na escala da janela, guardada por GuardarFonteCheia; sem ela, a atual) e para no piso:
+    // abaixo de 11 pixels já não se lê bem em tela nenhuma.
+    static constexpr int kMenorFonte = 11;
+    void GuardarFonteCheia() { fonteCheia_ = font().pixelSize(); }
+    // Na área do rótulo, com a quebra de linha e o alinhamento dele.
+    void CaberNaArea(int menor = kMenorFonte);
+    // Tamanho automático numa linha: cabe na largura; no piso e ainda largo, o rótulo para no
+    // limite (e o texto termina em reticências, se o rótulo as usa).
+    void CaberNaLargura(int largura);
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
@@ -146,6 +158,7 @@ protected:
 
 private:
     QString caption_;
+    int fonteCheia_ = 0;
 };
 
 class TStaticText : public TLabel {
@@ -199,7 +212,6 @@ public:
     explicit TStringGrid(QWidget* pai);
     void SetColCount(int n);
     void SetRowCount(int n);
-    int ColCount() const { return columnCount(); }
     int RowCount() const { return rowCount(); }
     void SetCell(int col, int lin, const QString& texto);
     QString Cell(int col, int lin) const;

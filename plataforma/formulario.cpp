@@ -3,6 +3,7 @@
 #include "plataforma/controles.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
+#include "plataforma/kit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,6 +59,7 @@ TForm::TForm(const QString& nome) : QWidget(nullptr, Qt::Window | Qt::FramelessW
     setAttribute(Qt::WA_DeleteOnClose, false);
     setAutoFillBackground(true);
     InstalarAcessibilidade();
+    RegistrarArte();
     static FiltroTeclas* filtro = nullptr;
     if (!filtro && qApp) {
         filtro = new FiltroTeclas;

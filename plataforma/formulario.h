@@ -57,7 +57,6 @@ public:
     bool SolturaVale(const QKeyEvent* e);
 
     // Para o laço modal de produção.
-    QEventLoop* LacoAtual() const { return laco_; }
     void DefinirLaco(QEventLoop* l) { laco_ = l; }
 
 protected:

@@ -78,7 +78,10 @@ void LerSomGuardado() {
     SomLigado = Configuracoes().value(kChaveSom, false).toBool();
 }
 
-void RegistrarFigurasDeSom(QWidget* comSom, QWidget* semSom) {
+void RegistrarFigurasDeSom(plataforma::TImage* comSom, plataforma::TImage* semSom,
+                           const QString& ambiente) {
+    comSom->OnClick = [] { TrocarSom(false, QString()); };
+    semSom->OnClick = [ambiente] { TrocarSom(true, ambiente); };
     auto& v = FigurasDeSom();
     std::erase_if(v, [](const auto& par) { return !par.first || !par.second; });
     v.emplace_back(comSom, semSom);
@@ -90,6 +93,12 @@ void RegistrarFigurasDeSom(QWidget* comSom, QWidget* semSom) {
     // Já na criação da janela as figuras mostram a opção.
     comSom->setVisible(SomLigado);
     semSom->setVisible(!SomLigado);
+}
+
+void TrocarSom(bool ligado, const QString& ambiente) {
+    DefinirSomLigado(ligado);
+    if (ligado) plataforma::TocarSomEmLaco(ambiente);
+    else plataforma::PararSom();
 }
 
 void MostrarSomNasFiguras() {

@@ -19,6 +19,7 @@ class TfPacotinho;
 class QWidget;
 namespace plataforma {
 class TForm;
+class TImage;
 }
 
 extern QPointer<TfPrin> fPrin;
@@ -45,7 +46,11 @@ void DefinirSomLigado(bool ligado);
 void LerSomGuardado();
 // O par de figuras de som de uma janela: uma delas fica à vista, a que mostra SomLigado; as
 // duas viram botões com nome ("Som ligado", "Som desligado") para o teclado e o leitor de tela.
-void RegistrarFigurasDeSom(QWidget* comSom, QWidget* semSom);
+// O clique troca a opção (TrocarSom); `ambiente` é o som em laço da janela.
+void RegistrarFigurasDeSom(plataforma::TImage* comSom, plataforma::TImage* semSom,
+                           const QString& ambiente);
+// O clique numa figura de som: guarda a opção e cala o som, ou volta a tocar `ambiente`.
+void TrocarSom(bool ligado, const QString& ambiente);
 // Põe todas as figuras de som registradas de acordo com SomLigado.
 void MostrarSomNasFiguras();
 // Volta o som ambiente da janela de baixo, se o som está ligado (depois de uma ajuda ou caixa

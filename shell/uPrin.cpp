@@ -6,6 +6,7 @@
 #include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/espera.h"
+#include "plataforma/kit.h"
 #include "plataforma/navegador.h"
 #include "plataforma/som.h"
 #include "shell/estado.h"
@@ -13,66 +14,22 @@
 
 #include <QKeyEvent>
 
-// As figuras ficam nos recursos da biblioteca estática: precisam ser registradas.
-static void RegistrarArte() { Q_INIT_RESOURCE(arte); }
-
 using namespace plataforma;
 
 namespace {
 
-TImage* NovaFigura(QWidget* pai, int x, int y, int l, int a, const char* recurso,
-                   Qt::CursorShape cursor) {
-    auto* im = new TImage(pai);
-    im->setGeometry(x, y, l, a);
-    im->Stretch = true;
-    im->CarregarRecurso(QString::fromLatin1(recurso));
-    im->setCursor(cursor);
-    return im;
-}
-
-TLabel* NovoRotulo(QWidget* pai, int x, int y, const QString& texto, const QColor& cor,
-                   const QFont& fonte) {
-    auto* lb = new TLabel(pai);
-    lb->move(x, y);
-    lb->Transparent = true;
-    lb->CorFonte = cor;
-    lb->setFont(fonte);
-    lb->AutoSize = true;
-    lb->SetCaption(texto);
-    lb->AjustarAoTexto();
-    return lb;
-}
+const QString kAmbiente = QStringLiteral("estadio1.wav");
 
 // As três faixas do menu: largura toda, chanfros de 2 px, borda de 2 px e moldura simples.
 TPanel* NovaFaixa(QWidget* pai, Alinhamento alinhamento, int topo, int altura, Chanfro interno,
                   Chanfro externo) {
-    auto* pn = new TPanel(pai);
-    pn->Align = alinhamento;
-    pn->setGeometry(0, topo, 608, altura);
-    pn->BevelInner = interno;
-    pn->BevelOuter = externo;
-    pn->BevelWidth = 2;
-    pn->BorderWidth = 2;
-    pn->BordaSimples = true;
-    return pn;
-}
-
-TImage* FiguraQuePreenche(TPanel* pai) {
-    auto* im = new TImage(pai);
-    im->Align = Alinhamento::Cliente;
-    im->Stretch = true;
-    return im;
+    return NovaMoldura(pai, alinhamento, {0, topo, 608, altura}, interno, externo, 2);
 }
 
 TLabel* RotuloDeOpcao(QWidget* pai, int x, const QString& texto, const QColor& cor,
                       Qt::CursorShape cursor) {
-    auto* lb = new TLabel(pai);
-    lb->setGeometry(x, 194, 170, 33);
-    lb->Transparent = true;
-    lb->Alignment = Qt::AlignHCenter | Qt::AlignTop;
-    lb->CorFonte = cor;
-    lb->setFont(Fonte(QStringLiteral("Cyper SSi"), 24));
-    lb->SetCaption(texto);
+    TLabel* lb = NovoRotulo(pai, {x, 194, 170, 33}, cor, Fonte(QStringLiteral("Cyper SSi"), 24),
+                            Qt::AlignHCenter | Qt::AlignTop, texto);
     lb->setCursor(cursor);
     return lb;
 }
@@ -80,7 +37,6 @@ TLabel* RotuloDeOpcao(QWidget* pai, int x, const QString& texto, const QColor& c
 } // namespace
 
 TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
-    RegistrarArte();
     setWindowTitle(QStringLiteral("Quiqueta 2018"));
     setCursor(Qt::SplitVCursor);
     setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
@@ -88,49 +44,46 @@ TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
     pnOpcoes = NovaFaixa(this, Alinhamento::Cliente, 141, 239, Chanfro::Baixo, Chanfro::Espaco);
     pnOpcoes->Color = QColor(0xee, 0xf5, 0xe6);
 
-    Image1 = NovaFigura(pnOpcoes, 28, 24, 170, 170, ":/arte/jogar.svg", Qt::PointingHandCursor);
+    Image1 = NovaFigura(pnOpcoes, {28, 24, 170, 170}, ":/arte/jogar.svg", Qt::PointingHandCursor);
     Label1 = RotuloDeOpcao(pnOpcoes, 28, QStringLiteral("Jogar"), cor::Verde, Qt::PointingHandCursor);
-    Image2 = NovaFigura(pnOpcoes, 404, 24, 170, 170, ":/arte/fim.svg", Qt::ForbiddenCursor);
+    Image2 = NovaFigura(pnOpcoes, {404, 24, 170, 170}, ":/arte/fim.svg", Qt::ForbiddenCursor);
     Label2 = RotuloDeOpcao(pnOpcoes, 404, QStringLiteral("Fim de Jogo"), cor::TextoJanela,
                            Qt::ForbiddenCursor);
-    Image3 = NovaFigura(pnOpcoes, 216, 24, 170, 170, ":/arte/explicar.svg", Qt::WhatsThisCursor);
+    Image3 = NovaFigura(pnOpcoes, {216, 24, 170, 170}, ":/arte/explicar.svg", Qt::WhatsThisCursor);
     Label3 = RotuloDeOpcao(pnOpcoes, 216, QStringLiteral("Explicar"), cor::Marinho,
                            Qt::WhatsThisCursor);
 
     pnTitulo = NovaFaixa(this, Alinhamento::Topo, 0, 141, Chanfro::Baixo, Chanfro::Baixo);
-    imTitulo = FiguraQuePreenche(pnTitulo);
-    imTitulo->CarregarRecurso(QStringLiteral(":/arte/titulo.svg"));
+    imTitulo = FiguraQuePreenche(pnTitulo, ":/arte/titulo.svg");
 
     pnPropaganda = NovaFaixa(this, Alinhamento::Base, 380, 189, Chanfro::Espaco, Chanfro::Alto);
     imPropaganda = FiguraQuePreenche(pnPropaganda);
     imPropaganda->setCursor(Qt::PointingHandCursor);
 
     // O "sem som" fica atrás do "com som", no mesmo lugar.
-    imSemSom = NovaFigura(pnOpcoes, 556, 8, 40, 37, ":/arte/semsom.svg", Qt::ArrowCursor);
-    imComSom = NovaFigura(pnOpcoes, 556, 8, 40, 37, ":/arte/comsom.svg", Qt::ArrowCursor);
+    imSemSom = NovaFigura(pnOpcoes, {556, 8, 40, 37}, ":/arte/semsom.svg", Qt::ArrowCursor);
+    imComSom = NovaFigura(pnOpcoes, {556, 8, 40, 37}, ":/arte/comsom.svg", Qt::ArrowCursor);
     imSemSom->Stretch = imComSom->Stretch = false;
     imSemSom->Proportional = imComSom->Proportional = true;
     imSemSom->Center = imComSom->Center = true;
 
-    Label4 = NovoRotulo(pnTitulo, 12, 0, QStringLiteral("Quiqueta"), cor::Verde,
-                        Fonte(QStringLiteral("Cyper SSi"), 53));
-    Label5 = NovoRotulo(pnTitulo, 440, -4, QStringLiteral("Qatar"), cor::Marrom,
-                        Fonte(QStringLiteral("Eagle Lake"), 40, true));
-    Label6 = NovoRotulo(pnTitulo, 452, 56, QStringLiteral("2022"), cor::Marrom,
-                        Fonte(QStringLiteral("Eagle Lake"), 40, true));
+    Label4 = NovoRotuloAjustado(pnTitulo, {12, 0}, QStringLiteral("Quiqueta"), cor::Verde,
+                                Fonte(QStringLiteral("Cyper SSi"), 53));
+    Label5 = NovoRotuloAjustado(pnTitulo, {440, -4}, QStringLiteral("Qatar"), cor::Marrom,
+                                Fonte(QStringLiteral("Eagle Lake"), 40, true));
+    Label6 = NovoRotuloAjustado(pnTitulo, {452, 56}, QStringLiteral("2022"), cor::Marrom,
+                                Fonte(QStringLiteral("Eagle Lake"), 40, true));
 
     Image1->OnClick = Label1->OnClick = [this] { Image1Click(); };
     Image2->OnClick = Label2->OnClick = [this] { Image2Click(); };
     Image3->OnClick = Label3->OnClick = [this] { Image3Click(); };
-    imComSom->OnClick = [this] { imComSomClick(); };
-    imSemSom->OnClick = [this] { imSemSomClick(); };
     imPropaganda->OnClick = [this] { imPropagandaClick(); };
 
     // Teclado e leitor de tela: as três opções e o som, na ordem em que se leem.
     TornarBotao(Image1, QStringLiteral("Jogar"));
     TornarBotao(Image3, QStringLiteral("Explicar"));
     TornarBotao(Image2, QStringLiteral("Fim de Jogo"));
-    RegistrarFigurasDeSom(imComSom, imSemSom);
+    RegistrarFigurasDeSom(imComSom, imSemSom, kAmbiente);
     setTabOrder(Image1, Image3);
     setTabOrder(Image3, Image2);
     setTabOrder(Image2, imComSom);
@@ -231,15 +184,8 @@ void TfPrin::Image2Click() {
     Close();
 }
 
-void TfPrin::imComSomClick() {
-    DefinirSomLigado(false);
-    PararSom();
-}
-
-void TfPrin::imSemSomClick() {
-    DefinirSomLigado(true);
-    TocarSomEmLaco(QStringLiteral("estadio1.wav"));
-}
+void TfPrin::imComSomClick() { TrocarSom(false, kAmbiente); }
+void TfPrin::imSemSomClick() { TrocarSom(true, kAmbiente); }
 
 // Nenhum endereço configurado: o clique não faz nada. Só http/https chegam ao navegador.
 void TfPrin::imPropagandaClick() { AbrirEndereco(LinkPropaganda); }
