@@ -971,3 +971,9 @@ void ZerarEstadoPartida() {
     AjudaUsada = FimDeJogo = false;
     FaseBandeira = ContaPiscadas = 0;
 }
+
+// Zerada junto com todo o estado global (plataforma/zeragem.h).
+#include "plataforma/zeragem.h"
+namespace {
+const plataforma::Zeragem kZeragem(plataforma::Etapa::Jogo, "match/uJogo", &ZerarEstadoPartida);
+}
