@@ -34,8 +34,6 @@ extern std::int32_t FatorEscala;
 extern std::uint8_t FigurinhasGanhas;
 extern QString LinkPropaganda;
 
-// A tabela de legendas fica em album/legenda.h.
-
 // A opção de som do jogo (SomLigado) é a única que vale para todo som e toda figura de som.
 // Muda a opção, guarda-a nas configurações do jogador (para o próximo arranque) e põe todas
 // as figuras de som registradas de acordo. Não toca nem para som nenhum: quem chama decide.

@@ -63,13 +63,15 @@ function(quiqueta_ligacoes_do_alvo alvo saida)
     set(${saida} ${vistos} PARENT_SCOPE)
 endfunction()
 
-# Grava o que as regras precisam: fontes de cada camada, pastas dos cabeçalhos do QtGui e do
-# QtWidgets, e as ligações proibidas de cada teste de dados.
+# Grava o que as regras precisam: fontes da camada de dados e das de cima (figuras com QtGui,
+# plataforma com Widgets, janelas), pastas dos cabeçalhos do QtGui e do QtWidgets, e as
+# ligações proibidas de cada teste de dados.
 # Chamada no fim da configuração da raiz (as variáveis daqui não valem mais lá).
 function(quiqueta_anotar_camadas)
     set(arquivo ${CMAKE_BINARY_DIR}/tests/regras/alvos_camadas.cmake)
     quiqueta_fontes_do_alvo(quiqueta_servicos servicos)
     quiqueta_fontes_do_alvo(quiqueta_registros registros)
+    quiqueta_fontes_do_alvo(quiqueta_graficos graficos)
     quiqueta_fontes_do_alvo(quiqueta_plataforma plataforma)
     quiqueta_fontes_do_alvo(quiqueta_nucleo nucleo)
     set(pastas_qt "")
@@ -81,7 +83,8 @@ function(quiqueta_anotar_camadas)
             endif()
         endforeach()
     endforeach()
-    set(proibidas quiqueta_nucleo quiqueta_plataforma quiqueta_dubles quiqueta_apoio_testes)
+    set(proibidas quiqueta_nucleo quiqueta_plataforma quiqueta_graficos quiqueta_dubles
+        quiqueta_apoio_testes)
     foreach(q Qt6::Widgets Qt6::Gui)
         get_target_property(real ${q} ALIASED_TARGET)
         list(APPEND proibidas ${q} ${real})
@@ -98,7 +101,7 @@ function(quiqueta_anotar_camadas)
     endforeach()
     file(WRITE ${arquivo}
         "set(FONTES_DADOS \"${servicos};${registros}\")\n"
-        "set(FONTES_TELA \"${plataforma};${nucleo}\")\n"
+        "set(FONTES_TELA \"${graficos};${plataforma};${nucleo}\")\n"
         "set(PASTAS_QT_TELA \"${pastas_qt}\")\n"
         "set(TESTES_DADOS \"${testes}\")\n"
         "set(LIGACOES_PROIBIDAS \"${achadas}\")\n")

@@ -18,7 +18,7 @@ function(incluidos rel saida)
     set(${saida} ${r} PARENT_SCOPE)
 endfunction()
 
-# Cabeçalhos da camada das janelas (plataforma com tela e janelas) e, entre eles, os que
+# Cabeçalhos das camadas de cima (figuras, plataforma com tela e janelas) e, entre eles, os que
 # declaram uma janela (classe Tf... derivada de outra).
 set(cabecalhos_tela "")
 set(janelas "")
@@ -52,7 +52,7 @@ foreach(f IN LISTS FONTES_DADOS)
                 string(APPEND falhas "  ${f}: camada de dados inclui <${cab}> (QtWidgets/QtGui)\n")
             endif()
         elseif(i IN_LIST cabecalhos_tela)
-            string(APPEND falhas "  ${f}: camada de dados inclui \"${i}\" (camada das janelas)\n")
+            string(APPEND falhas "  ${f}: camada de dados inclui \"${i}\" (camada de cima)\n")
         endif()
     endforeach()
 endforeach()
