@@ -179,3 +179,9 @@ void ZerarJogadores() {
     gLeituraFalhou = false;
     gPendente = false;
 }
+
+// Zerada junto com todo o estado global (plataforma/zeragem.h).
+#include "plataforma/zeragem.h"
+namespace {
+const plataforma::Zeragem kZeragem(plataforma::Etapa::Dados, "album/jogadores", &ZerarJogadores);
+}

@@ -132,3 +132,9 @@ void TrocarTexto(QString& Texto, const QString& De, const QString& Para) {
     if (De.isEmpty() || De == Para) return;
     Texto.replace(De, Para, Qt::CaseInsensitive);
 }
+
+// Zerada junto com todo o estado global (plataforma/zeragem.h).
+#include "plataforma/zeragem.h"
+namespace {
+const plataforma::Zeragem kZeragem(plataforma::Etapa::Dados, "album/legenda", &ZerarLegendas);
+}

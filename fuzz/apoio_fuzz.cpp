@@ -12,7 +12,7 @@
 namespace fuzz {
 namespace {
 QTemporaryDir* gPasta = nullptr;
-CaixasAnotadas* gDialogos = nullptr;
+plataforma::teste::DialogosRoteirizados* gDialogos = nullptr;
 } // namespace
 
 void Preparar() {
@@ -24,7 +24,7 @@ void Preparar() {
     std::atexit([] { delete gPasta; }); // o libFuzzer termina com exit()
     QDir(gPasta->path()).mkpath(QStringLiteral("PastaImg"));
     plataforma::DefinirPastaPrograma(gPasta->path());
-    auto d = std::make_unique<CaixasAnotadas>();
+    auto d = std::make_unique<plataforma::teste::DialogosRoteirizados>();
     gDialogos = d.get();
     plataforma::CosturaDialogos().Instalar(std::move(d));
 }
@@ -45,7 +45,7 @@ QByteArray Ler(const QString& relativo) {
     return f.readAll();
 }
 
-CaixasAnotadas& Dialogos() {
+plataforma::teste::DialogosRoteirizados& Dialogos() {
     return *gDialogos;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// Ambiente comum dos alvos: pasta do programa temporária e caixas de diálogo gravadas.
-#include "plataforma/dialogos.h"
+// Ambiente comum dos alvos: pasta do programa temporária e caixas de diálogo gravadas (o
+// dublê dos testes, que só anota: a confirmação fica sem roteiro e responde Não).
+#include "apoio/dubles_dados.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace fuzz {
 
@@ -15,18 +15,7 @@ void Preparar();
 QString Caminho(const QString& relativo);
 void Gravar(const QString& relativo, const std::uint8_t* dados, std::size_t tamanho);
 QByteArray Ler(const QString& relativo);
-// Caixas de diálogo que só anotam o texto (confirmação: Não).
-class CaixasAnotadas : public plataforma::Dialogos {
-public:
-    std::vector<QString> Caixas;
-    void Erro(const QString& t) override { Caixas.push_back(t); }
-    void Mensagem(const QString& t) override { Caixas.push_back(t); }
-    bool Confirmar(const QString& t) override {
-        Caixas.push_back(t);
-        return false;
-    }
-};
-CaixasAnotadas& Dialogos();
+plataforma::teste::DialogosRoteirizados& Dialogos();
 // Para o alvo com uma mensagem: o libFuzzer guarda a entrada que quebrou a regra.
 [[noreturn]] void Falha(const char* regra);
 

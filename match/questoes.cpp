@@ -205,3 +205,9 @@ void ZerarQuestoes() {
     gExcedentes.clear();
     gCauda.clear();
 }
+
+// Zerada junto com todo o estado global (plataforma/zeragem.h).
+#include "plataforma/zeragem.h"
+namespace {
+const plataforma::Zeragem kZeragem(plataforma::Etapa::Dados, "match/questoes", &ZerarQuestoes);
+}

@@ -391,3 +391,9 @@ void ZerarEstadoPartida() {
     FaseBandeira = ContaPiscadas = 0;
     BonusJulgado = 0;
 }
+
+// Zerada junto com todo o estado global (plataforma/zeragem.h).
+#include "plataforma/zeragem.h"
+namespace {
+const plataforma::Zeragem kZeragem(plataforma::Etapa::Jogo, "match/uJogo", &ZerarEstadoPartida);
+}

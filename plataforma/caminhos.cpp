@@ -1,4 +1,5 @@
 #include "plataforma/caminhos.h"
+#include "plataforma/zeragem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -138,3 +139,9 @@ QString CaminhoPrograma(const QString& relativo) {
 QString CaminhoTrabalho(const QString& relativo) { return ResolverCaminho(relativo); }
 
 } // namespace plataforma
+
+// Zerada junto com todo o estado global.
+namespace {
+const plataforma::Zeragem kZeragem(plataforma::Etapa::Servicos, "plataforma/caminhos",
+                                   [] { plataforma::DefinirPastaPrograma(QString()); });
+}

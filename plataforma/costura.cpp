@@ -1,6 +1,7 @@
 #include "plataforma/costura.h"
 
 #include "plataforma/dialogos.h"
+#include "plataforma/zeragem.h"
 
 namespace plataforma {
 
@@ -15,3 +16,9 @@ void RestaurarServicos() {
 }
 
 } // namespace plataforma
+
+// Zerada junto com todo o estado global.
+namespace {
+const plataforma::Zeragem kZeragem(plataforma::Etapa::Servicos, "plataforma/costura",
+                                   &plataforma::RestaurarServicos);
+}

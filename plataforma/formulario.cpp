@@ -275,3 +275,9 @@ void teste::ReiniciarFormularios() {
 }
 
 } // namespace plataforma
+
+// Zerada junto com todo o estado global (plataforma/zeragem.h).
+#include "plataforma/zeragem.h"
+namespace {
+const plataforma::Zeragem kZeragem(plataforma::Etapa::Janelas, "plataforma/formulario", &plataforma::teste::ReiniciarFormularios);
+}

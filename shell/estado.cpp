@@ -1,6 +1,5 @@
 #include "shell/estado.h"
 
-#include "album/legenda.h"
 #include "plataforma/tela.h"
 #include "plataforma/controles.h"
 #include "plataforma/dialogos.h"
@@ -13,6 +12,7 @@
 #include <QWidget>
 #include <vector>
 #include "plataforma/som.h"
+#include "plataforma/zeragem.h"
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstring>
@@ -121,8 +121,12 @@ void RetomarAmbiente(const QString& arquivo) {
 void ZerarEstadoCompartilhado() {
     SomLigado = false;
     FatorEscala = 0;
-    ZerarLegendas();
     FigurinhasGanhas = 0;
     LinkPropaganda.clear();
-    ZerarJogadores();
+}
+
+// Zerada junto com todo o estado global.
+namespace {
+const plataforma::Zeragem kZeragem(plataforma::Etapa::Jogo, "shell/estado",
+                                   &ZerarEstadoCompartilhado);
 }

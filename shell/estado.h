@@ -1,9 +1,8 @@
 #pragma once
-// Estado que as janelas compartilham: referências das janelas, som, escala, legendas e
-// figurinhas ganhas; a lista de jogadores vem de album/jogadores.h e a tabela de legendas de
-// album/legenda.h. O placar da partida fica nos campos GolsPro/GolsContra de fPrin.
-#include "album/jogadores.h"
-
+// Estado que as janelas compartilham: referências das janelas, som, escala e figurinhas
+// ganhas. A lista de jogadores fica em album/jogadores.h e a tabela de legendas em
+// album/legenda.h: só as janelas que as usam as incluem. O placar da partida fica nos campos
+// GolsPro/GolsContra de fPrin.
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -35,8 +34,6 @@ extern bool SomLigado;
 extern std::int32_t FatorEscala;
 extern std::uint8_t FigurinhasGanhas;
 extern QString LinkPropaganda;
-
-// A tabela de legendas fica em album/legenda.h.
 
 // A opção de som do jogo (SomLigado) é a única que vale para todo som e toda figura de som.
 // Muda a opção, guarda-a nas configurações do jogador (para o próximo arranque) e põe todas

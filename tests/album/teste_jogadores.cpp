@@ -1,5 +1,6 @@
 // Registro do jogador e arquivo da lista, sem janela.
-#include "apoio_nome.h"
+#include "apoio/apoio_dados.h"
+#include "registros_jogador.h"
 
 #include "plataforma/erros.h"
 #include "plataforma/registros.h"
@@ -13,7 +14,12 @@ using namespace apoio;
 
 namespace {
 
-class ArquivoLista : public AmbienteLista {};
+class ArquivoLista : public AmbienteDados {
+protected:
+    static QString Arquivo() { return ArquivoDaLista(); }
+    static QByteArray Lido() { return LerArquivo(Arquivo()); }
+    static void Gravar(const QByteArray& b) { GravarArquivo(Arquivo(), b); }
+};
 
 } // namespace
 

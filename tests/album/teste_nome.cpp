@@ -265,7 +265,7 @@ TEST_F(Lista, EnterNoEmailSemNomeNaoCadastraEVoltaAoNome) {
     for (const QString& nome :
          {QString(), QStringLiteral("Digite seu nome"), QStringLiteral("   ")}) {
         SCOPED_TRACE(nome.toStdString());
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
         QFile::remove(Arquivo());
         AbrirJogo();
         naLista_ = ([&](TForm& f) {

@@ -71,6 +71,11 @@ protected:
         };
         AbrirAlbum(p);
     }
+    // O próximo caso da tabela num programa novo, com a lista zerada.
+    void OutroCaso() {
+        NovoArranque();
+        AbrirJogo();
+    }
     void Tecla(QWidget* w, Qt::Key k) { QTest::keyClick(w, k); }
     int Copias(int n) const { return JogadorAtual.Figurinhas(n); }
 
@@ -116,7 +121,7 @@ TEST_F(Album, AberturaDoPacotinhoPorQuantidadeGanha) {
         EXPECT_EQ(TotalDeCopias(JogadorAtual), c.copias);
         EXPECT_EQ(FigurinhasGanhas, c.ganhas);
         EXPECT_FALSE(fPacotinho->BitBtn1->isEnabled());
-        ZerarJogadores();
+        OutroCaso();
     }
     EXPECT_TRUE(dialogos_->Caixas.empty());
 }
@@ -234,7 +239,7 @@ TEST_F(Album, SairSemAbrirAbreAntes) {
         for (int k = 1; k <= 3; ++k) EXPECT_FALSE(fPacotinho->FiguraDaVaga(k)->Vazia()) << k;
         EXPECT_GE(fPacotinho->PrimeiraNova, 1);
         EXPECT_EQ(plataforma::teste::TempoVirtual(), TfPacotinho::kMostrarAoSair);
-        ZerarJogadores();
+        OutroCaso();
     }
 }
 

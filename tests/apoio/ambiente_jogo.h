@@ -1,9 +1,8 @@
 #pragma once
-// O programa inteiro com janelas modais de verdade: os dados da partida, o logo do menu e o
-// estado da partida zerado antes e depois; no fim, as janelas que restaram são fechadas.
+// O programa inteiro com janelas modais de verdade: os dados da partida e o logo do menu (o
+// estado global volta ao do arranque antes e depois, pelo ambiente comum).
 #include "apoio/apoio_banco.h"
 #include "match/uJogo.h"
-#include "plataforma/formulario.h"
 #include "shell/estado.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
@@ -22,19 +21,10 @@ protected:
         CriarDadosDaPartida(questoes_);
         CriarNoPrograma("ImgPatroc/LogoDROV.bmp", BmpVerde(60, 20));
         roteiro_.reset(); // janelas modais de verdade
-        ZerarEstadoPartida();
-    }
-    void TearDown() override {
-        plataforma::teste::ReiniciarFormularios();
-        AmbienteBanco::TearDown();
-        ZerarEstadoPartida();
     }
     // Abre o jogo como o programa (do zero, como num novo arranque) e mostra o menu.
     void AbrirPrograma() {
-        plataforma::teste::ReiniciarFormularios();
-        ZerarQuestoes();
-        ZerarEstadoCompartilhado();
-        ZerarEstadoPartida();
+        NovoArranque();
         plataforma::teste::RoteirizarSorteios({99}); // o menu não se desenrola
         IniciarQuiqueta(*static_cast<QApplication*>(QCoreApplication::instance()));
         fPrin->Show();

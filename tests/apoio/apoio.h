@@ -1,23 +1,17 @@
 #pragma once
-// Apoio comum dos testes: pasta temporária de dados e as costuras da plataforma trocadas
-// por gravadores e roteiros.
+// Apoio comum dos testes das janelas: o dos dados (apoio_dados.h) mais o som gravado, a tela de
+// 1280 e as janelas modais por roteiro.
+#include "apoio/apoio_dados.h"
 #include "apoio/dubles.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace apoio {
 
-QByteArray LerArquivo(const QString& caminho);
-void GravarArquivo(const QString& caminho, const QByteArray& bytes);
-
 // Ambiente de um teste: pasta do programa e de trabalho temporárias, som gravado, diálogos
 // roteirizados, relógio virtual, sorteios de semente fixa, tela de 1280, janelas modais por
-// roteiro. No fim as janelas são destruídas e todo serviço volta ao de produção.
-class Ambiente : public ::testing::Test {
+// roteiro. No fim as janelas são destruídas e todo o estado volta ao do arranque.
+class Ambiente : public AmbienteDados {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -25,13 +19,14 @@ protected:
     // Roteiro modal em branco. O velho sai antes: cada um devolve, ao sair, o laço que achou ao
     // entrar.
     void NovoRoteiro();
-    QString Programa(const QString& relativo) const; // caminho na pasta do programa
-    void CriarNoPrograma(const QString& relativo, const QByteArray& bytes) const;
+    // Fim do programa no meio do teste: as janelas são destruídas (o que gravam ao sair vai
+    // para os arquivos); o estado e os dublês ficam.
+    static void FecharJanelas();
+    // Um arranque novo no mesmo processo: janelas e todo o estado do jogo do zero; os dublês
+    // e o roteiro ficam.
+    static void NovoArranque();
 
-    QTemporaryDir pasta_;
-    QString trabalhoAnterior_;
     plataforma::teste::GravadorSom* som_ = nullptr;
-    plataforma::teste::DialogosRoteirizados* dialogos_ = nullptr;
     std::unique_ptr<plataforma::teste::RoteiroModal> roteiro_;
 };
 

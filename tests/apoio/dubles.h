@@ -1,20 +1,15 @@
 #pragma once
-// Dublês dos serviços da plataforma, para testes, galeria e benchmarks. Cada um se instala pela
-// costura do seu serviço; as funções curtas abaixo instalam o dublê quando ainda não está lá.
-#include "plataforma/aleatorio.h"
-#include "plataforma/dialogos.h"
-#include "plataforma/espera.h"
+// Dublês dos serviços da tela (Qt Widgets), para testes, galeria e benchmarks: som, navegador,
+// largura da tela e o laço modal. Os sem tela vêm de dubles_dados.h.
+#include "apoio/dubles_dados.h"
 #include "plataforma/formulario.h"
 #include "plataforma/navegador.h"
-#include "plataforma/registros.h"
 #include "plataforma/som.h"
 #include "plataforma/tela.h"
 
 #include <QString>
-#include <cstdint>
-#include <deque>
 #include <functional>
-#include <random>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,48 +23,6 @@ public:
     void Parar() override { Pedidos.push_back(QStringLiteral("parar")); }
 };
 
-// Registra os textos e responde às confirmações com o roteiro (acabado o roteiro: Não).
-class DialogosRoteirizados : public Dialogos {
-public:
-    struct Caixa {
-        QString Tipo; // "erro", "mensagem", "confirmar"
-        QString Texto;
-    };
-    std::vector<Caixa> Caixas;
-    std::deque<bool> Respostas;
-    void Erro(const QString& t) override { Caixas.push_back({QStringLiteral("erro"), t}); }
-    void Mensagem(const QString& t) override {
-        Caixas.push_back({QStringLiteral("mensagem"), t});
-    }
-    bool Confirmar(const QString& t) override;
-    std::vector<QString> Erros() const;
-};
-
-// Relógio virtual: Esperar só soma o tempo e anota a espera, sem dormir.
-class RelogioVirtual : public Relogio {
-public:
-    std::int64_t Tempo = 0;
-    std::vector<int> Esperas;
-    void Esperar(int ms) override {
-        Tempo += ms;
-        Esperas.push_back(ms);
-    }
-};
-
-// Sorteios: primeiro os valores roteirizados, em ordem (cada um reduzido a 0..n-1); depois um
-// gerador de semente fixa. Randomize não troca a semente nem mexe no roteiro.
-class SorteiosDeTeste : public Gerador {
-public:
-    explicit SorteiosDeTeste(std::uint64_t semente = 1234) : g_(semente) {}
-    std::deque<int> Roteiro;
-    void Randomize() override {}
-    int Random(int n) override;
-    void Semente(std::uint64_t s) { g_.seed(s); }
-
-private:
-    std::mt19937_64 g_;
-};
-
 // Navegador que só entrega o endereço aceito a uma função.
 class NavegadorDesviado : public Navegador {
 public:
@@ -78,15 +31,6 @@ public:
         if (Abridor) Abridor(u.toString());
         return true;
     }
-};
-
-// Disco que falha: gravação a partir do registro FalharApos (-1: nunca), troca final recusada.
-class DiscoComFalhas : public Disco {
-public:
-    qint64 FalharApos = -1;
-    bool RecusarTroca = false;
-    bool FalharAoGravar(const QString&, qint64 r) override { return FalharApos >= 0 && r >= FalharApos; }
-    bool FalharAoTrocar(const QString&) override { return RecusarTroca; }
 };
 
 class TelaFixa : public Tela {
@@ -114,15 +58,7 @@ private:
 };
 
 // Atalhos: instalam o dublê se ainda não está instalado e o ajustam.
-void UsarRelogioVirtual(bool ligado);
-std::int64_t TempoVirtual();
-const std::vector<int>& EsperasFeitas();
-void ZerarRelogio();
-void RoteirizarSorteios(std::vector<int> valores);
-void FixarSemente(std::uint64_t semente);
-void LiberarGerador(); // volta ao gerador de produção
 void DesviarAbertura(std::function<void(const QString&)> abridor); // nullptr: o de produção
-void FalharGravacaoApos(qint64 registros);                         // -1: disco de produção
 
 } // namespace plataforma::teste
 

@@ -1,4 +1,4 @@
-#include "apoio/apoio_banco.h"
+#include "apoio/bancos.h"
 #include "plataforma/erros.h"
 #include "shell/decodifica.h"
 

@@ -1,5 +1,4 @@
-#include "apoio/apoio.h"
-#include "apoio/apoio_banco.h"
+#include "apoio/bancos.h"
 #include "match/questoes.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/registros.h"
@@ -11,7 +10,7 @@
 
 namespace {
 
-class Questoes : public apoio::AmbienteBanco {
+class Questoes : public apoio::AmbienteDadosBanco {
 protected:
     QString Banco() const { return Programa(QStringLiteral("Quest1.Dat")); }
     void Gravar(const QByteArray& b) const { CriarNoPrograma(QStringLiteral("Quest1.Dat"), b); }

@@ -545,7 +545,7 @@ protected:
     }
 
     // Fim do programa: as janelas vão embora e o banco volta ao arquivo.
-    void FecharPrograma() { plataforma::teste::ReiniciarFormularios(); }
+    void FecharPrograma() { FecharJanelas(); }
 
     void ConferirArquivos(const Modelo& m) {
         // Banco: marcadas exatamente as questões perguntadas.

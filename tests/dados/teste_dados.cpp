@@ -116,7 +116,6 @@ TEST_F(Dados, BancoComPeloMenos400QuestoesTodasSorteaveis) {
         EXPECT_NE(q.OpCerta.Texto(), q.OpErrada1.Texto()) << i;
         EXPECT_NE(q.OpCerta.Texto(), q.OpErrada2.Texto()) << i;
     }
-    ZerarQuestoes();
 }
 
 // Letra das páginas de ajuda: o diálogo mostra a figura de 513 pixels de projeto na escala da

@@ -236,7 +236,7 @@ TEST_F(Mensagens, EscalaPelaLarguraDaTelaSobre1200) {
                           {1024, {662, 478}, {34, 430, 213, 34}, 17}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Tela);
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
         FixarLarguraTela(c.Tela);
         Criar();
         EXPECT_EQ(fMensagens->size(), c.Janela);

@@ -149,7 +149,7 @@ protected:
         if (jogador.Lista != Jogador::NaLista::VerAlbum) {
             EXPECT_EQ(fJogo, nullptr); // a lista soltou a partida
         }
-        plataforma::teste::ReiniciarFormularios(); // fim do programa: o banco volta ao arquivo
+        FecharJanelas(); // fim do programa: o banco volta ao arquivo
     }
     int MarcasNoBanco() const { return static_cast<int>(QuestoesMarcadas().size()); }
     std::set<int> QuestoesMarcadas() const {
@@ -288,7 +288,7 @@ TEST_F(Fluxo, UmPacotinhoPorPartidaComAsVagasDaquelaPartida) {
     EXPECT_EQ(uma.GanhasNoPacotinho, "Você ganhou 1 figurinha!");
     EXPECT_EQ(uma.VagasCheias, 1);
     EXPECT_EQ(CopiasNaLista(Lista(), 1), 6);
-    plataforma::teste::ReiniciarFormularios();
+    FecharJanelas();
     EXPECT_TRUE(dialogos_->Caixas.empty());
 }
 

@@ -122,7 +122,7 @@ TEST_F(SomDoJogo, CadaSomTocaSoComOSomLigado) {
         fPrin->Image2Click();
         Conferir("Fim de Jogo", {"uma:apito.wav"});
         EXPECT_TRUE(dialogos_->Erros().empty());
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
         NovoRoteiro();
         QFile::remove(QDir::current().filePath(QStringLiteral("DROVAlbum.dvs")));
     }
@@ -164,7 +164,7 @@ TEST_F(SomDoJogo, NovoArranqueMantemAOpcao) {
     AbrirPrograma();
     fPrin->imSemSom->OnClick();
     ASSERT_TRUE(SomLigado);
-    plataforma::teste::ReiniciarFormularios();
+    FecharJanelas();
     som_->Pedidos.clear();
     AbrirPrograma(); // zera o estado compartilhado, como um programa novo
     EXPECT_TRUE(SomLigado);
@@ -173,7 +173,7 @@ TEST_F(SomDoJogo, NovoArranqueMantemAOpcao) {
     EXPECT_EQ(som_->Pedidos, V{"laco:estadio1.wav"});
 
     fPrin->imComSom->OnClick();
-    plataforma::teste::ReiniciarFormularios();
+    FecharJanelas();
     som_->Pedidos.clear();
     AbrirPrograma();
     EXPECT_FALSE(SomLigado);

@@ -1,5 +1,6 @@
 // O jogo inteiro só pelo teclado, pelo laço de eventos de verdade: as teclas entram pela janela
 // do sistema (como as do jogador) e chegam ao controle com o foco. Nenhum evento de mouse.
+#include "album/jogadores.h"
 #include "album/uAlbum.h"
 #include "album/uNome.h"
 #include "album/uPacotinho.h"
@@ -251,7 +252,7 @@ TEST_F(Teclado, CobrancaFicaComOTecladoPorQualquerGesto) {
         EXPECT_TRUE(comTeclado);
         EXPECT_TRUE(mirou);
         EXPECT_EQ(fAjudaGol->QtdChutes, 0);
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
         AbrirPrograma();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "apoio/dubles.h"
 
+#include "album/legenda.h"
 #include "dialogs/fMsg.h"
 #include "match/questoes.h"
 #include "match/uJogo.h"

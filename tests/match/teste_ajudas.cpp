@@ -60,7 +60,6 @@ class Ajudas : public apoio::AmbienteBanco {
 protected:
     void SetUp() override {
         AmbienteBanco::SetUp();
-        ZerarEstadoPartida();
         ASSERT_TRUE(QDir().mkpath(Programa("PastaImgHelp")));
         QImage img(40, 30, QImage::Format_RGB32);
         img.fill(Qt::darkBlue);
@@ -73,11 +72,6 @@ protected:
         });
         roteiro_->Quando("fMensagens", [this](TForm&) { dialogo_(); });
         roteiro_->Quando("fPlacar", [](TForm& f) { f.Close(); });
-    }
-    void TearDown() override {
-        plataforma::teste::ReiniciarFormularios();
-        AmbienteBanco::TearDown();
-        ZerarEstadoPartida();
     }
     // Dados novos e as janelas criadas como na abertura do jogo.
     void Abrir() {
@@ -189,8 +183,7 @@ TEST_F(Ajudas, ResultadosDoPenalti) {
             for (int k = 1; k <= 3; ++k) EXPECT_EQ(fJogo->Painel(k)->isEnabled(), !c.Revela);
             });
         EXPECT_TRUE(dialogos_->Erros().empty());
-        plataforma::teste::ReiniciarFormularios();
-        ZerarEstadoPartida();
+        NovoArranque();
         Abrir();
     }
 }

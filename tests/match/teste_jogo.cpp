@@ -36,14 +36,8 @@ class Partida : public apoio::AmbienteBanco {
 protected:
     void SetUp() override {
         AmbienteBanco::SetUp();
-        ZerarEstadoPartida();
         banco_ = apoio::BancoDe(10);
         CriarDadosDaPartida(); // o banco de cada teste vai para o arquivo em Abrir
-    }
-    void TearDown() override {
-        plataforma::teste::ReiniciarFormularios();
-        AmbienteBanco::TearDown();
-        ZerarEstadoPartida();
     }
     // Grava o banco e cria as janelas como a abertura do jogo.
     void Abrir() {
@@ -113,7 +107,7 @@ TEST_F(Partida, InicioComESemSom) {
         EXPECT_EQ(som_->Pedidos, som ? V{"laco:Estadio2.wav"} : V{"parar"});
         EXPECT_EQ(QtdQuestoesSorteaveis(), 9);
         EXPECT_TRUE(dialogos_->Caixas.empty());
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
     }
 }
 
@@ -319,7 +313,7 @@ TEST_F(Partida, SomDoErroPeloSorteio) {
             EXPECT_TRUE(Visivel(fJogo->imBolaPerd1));
         });
         EXPECT_EQ(som_->Pedidos, sons);
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
     }
 }
 
@@ -357,7 +351,7 @@ TEST_F(Partida, BonusNaQuartaQuestao) {
             EXPECT_TRUE(Visivel(fJogo->lbBonus));
             EXPECT_LE(fJogo->lbBonus->x() + fJogo->lbBonus->width(), fJogo->imSair->x());
         });
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
     }
 }
 
@@ -650,7 +644,7 @@ TEST_F(Partida, SemQuatroQuestoesNovasARodadaRecomecaAntesDaPartida) {
         for (int i = 1; i <= 10; ++i) apoio::Registro(esperado, i).JaFeita = i == 10 ? 7 : 0;
         apoio::Registro(esperado, QuestaoAtual).JaFeita = 1;
         EXPECT_EQ(apoio::LerArquivo(Programa("Quest1.Dat")), esperado);
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
     }
     // Banco vazio: nem rodada nova, nem partida.
     banco_.clear();

@@ -463,7 +463,7 @@ TEST_F(Penalti, EscalaPelaLarguraDaTela) {
     for (const Caso& c :
          {Caso{1920, {499, 800}, 228, 608, 32}, Caso{1024, {266, 427}, 121, 324, 17}}) {
         SCOPED_TRACE(c.Tela);
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
         FixarLarguraTela(c.Tela);
         plataforma::CriarForm(fAjudaGol);
         EXPECT_EQ(fAjudaGol->size(), c.Janela);

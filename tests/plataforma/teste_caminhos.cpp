@@ -1,9 +1,9 @@
-#include "apoio/apoio.h"
+#include "apoio/apoio_dados.h"
 #include "plataforma/caminhos.h"
 
 #include <QDir>
 
-class Caminhos : public apoio::Ambiente {};
+class Caminhos : public apoio::AmbienteDados {};
 
 TEST_F(Caminhos, ProgramaComBarrasInvertidasEMaiusculasDiferentes) {
     CriarNoPrograma("PastaImg/LegendasImg.Dat", "x");

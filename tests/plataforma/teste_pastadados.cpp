@@ -37,11 +37,9 @@ protected:
         auto p = std::make_unique<PastasTrancadas>();
         pastas_ = p.get();
         plataforma::CosturaPermissoes().Instalar(std::move(p));
-        ZerarLegendas();
     }
     void TearDown() override {
         qputenv("XDG_DATA_HOME", xdgAnterior_);
-        ZerarLegendas();
         AmbienteBanco::TearDown();
     }
     void Trancar(const QString& pasta) { pastas_->Trancadas.insert(QDir(pasta).canonicalPath()); }

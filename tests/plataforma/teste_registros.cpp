@@ -1,4 +1,4 @@
-#include "apoio/apoio.h"
+#include "apoio/apoio_dados.h"
 #include "plataforma/registros.h"
 
 #include <QDir>
@@ -12,7 +12,7 @@ struct Reg {
 };
 static_assert(sizeof(Reg) == 3);
 
-class Registros : public apoio::Ambiente {};
+class Registros : public apoio::AmbienteDados {};
 
 std::vector<Reg> LerTudo(const QString& caminho, plataforma::LeituraRegistros* r = nullptr) {
     std::vector<Reg> v;

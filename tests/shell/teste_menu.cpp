@@ -89,7 +89,7 @@ TEST_F(Menu, ComSomLigadoAAtivacaoTocaOAmbiente) {
 // Com o som desligado o jogo acaba calado; com ele ligado, com o apito.
 TEST_F(Menu, FimDeJogoEncerraEApitaSoComSom) {
     for (const bool ligado : {false, true}) {
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
         DefinirSomLigado(ligado);
         Abrir({99});
         som_->Pedidos.clear();
@@ -203,7 +203,7 @@ TEST_F(Menu, CursorDoLogoSegueOEndereco) {
                  {"ftp://exemplo.com.br/", Qt::ArrowCursor},
                  {"https://exemplo.com.br/", Qt::PointingHandCursor}};
     for (const auto& c : casos) {
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
         LinkPropaganda = QString::fromLatin1(c.Endereco);
         Abrir({99});
         EXPECT_EQ(fPrin->imPropaganda->cursor().shape(), c.Cursor) << c.Endereco;
@@ -287,9 +287,8 @@ TEST_F(Menu, FiacaoDosControles) {
     };
     for (const auto& l : tabela) {
         SCOPED_TRACE(l.Controle);
-        plataforma::teste::ReiniciarFormularios();
+        NovoArranque();
         NovoRoteiro();
-        ZerarEstadoCompartilhado();
         DefinirSomLigado(l.SomAntes);
         Abrir({99});
         som_->Pedidos.clear();

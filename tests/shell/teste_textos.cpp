@@ -111,7 +111,7 @@ TEST_F(Textos, CabemEmTodasAsJanelasETelas) {
                 ConferirPiso(g, f->objectName() + "." + g->objectName());
         }
         EXPECT_GE(janelas, 8);
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
     }
 }
 
@@ -143,6 +143,6 @@ TEST_F(Textos, NaPartidaNenhumaFiguraCobreTexto) {
         const QRect dentro = fJogo->Panel3->rect().adjusted(6, 2, -6, -2);
         EXPECT_TRUE(dentro.contains(tinta)) << tinta.x() << "," << tinta.y() << " " << tinta.width()
                                             << "x" << tinta.height();
-        plataforma::teste::ReiniciarFormularios();
+        FecharJanelas();
     }
 }

@@ -1,5 +1,4 @@
-#include "apoio/apoio.h"
-#include "apoio/apoio_banco.h"
+#include "apoio/bancos.h"
 #include "match/questoes.h"
 #include "shell/decodifica.h"
 
@@ -9,7 +8,7 @@
 
 namespace {
 
-class Ferramenta : public apoio::AmbienteBanco {
+class Ferramenta : public apoio::AmbienteDadosBanco {
 protected:
     // Roda o bancoquest na pasta de trabalho do teste.
     int Rodar(const QStringList& args) {

@@ -1,0 +1,24 @@
+#pragma once
+// Bancos pequenos montados pela própria ferramenta, para os testes (só a camada de dados).
+#include "apoio/apoio_dados.h"
+#include "banco.h"
+#include "match/questoes.h"
+
+#include <QByteArray>
+
+namespace apoio {
+
+// Questão i com textos previsíveis ("Pergunta i", "Certa i"...).
+banco::Questao QuestaoSimples(int i);
+// Banco de n registros compilado com a semente padrão.
+QByteArray BancoDe(int n);
+// Registro i (contando de 1) dentro dos bytes de um banco.
+TRegQuestao& Registro(QByteArray& banco, int i);
+
+// Ambiente dos testes de dados que leem e gravam bancos.
+class AmbienteDadosBanco : public AmbienteDados {
+protected:
+    static constexpr int R = sizeof(TRegQuestao);
+};
+
+} // namespace apoio
