@@ -8,8 +8,9 @@
 
 // Quantas figurinhas há: números de 1 a kFigurinhas. O arquivo de legendas é regravado com
 // exatamente kFigurinhas registros a cada sorteio; a última nunca sai (o sorteio vai de 1 a
-// kFigurinhasSorteaveis). O desenho das figuras na compilação lê este número daqui.
-constexpr int kFigurinhas = 139;
+// kFigurinhasSorteaveis). O número fica no CMakeLists.txt da raiz (QUIQUETA_FIGURINHAS), que
+// também diz à compilação quantas figuras desenhar.
+constexpr int kFigurinhas = QUIQUETA_FIGURINHAS;
 constexpr int kFigurinhasSorteaveis = kFigurinhas - 1;
 // Contadores de figurinhas do álbum de cada jogador.
 constexpr int kFigurinhasAlbum = 1200;

@@ -3,6 +3,7 @@
 #include "album/aparencia.h"
 #include "album/jogadores.h"
 #include "album/legenda.h"
+#include "album/nomefigura.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
 #include "shell/estado.h"
@@ -68,11 +69,7 @@ void CaberNome(TLabel* lb, int maior) {
 // Figura da figurinha n (ou o espaço vazio, n = 0). Os nomes são da pasta de trabalho; quando
 // o jogo não foi aberto da própria pasta, valem as figuras que vêm com o programa.
 QString CaminhoFigura(int n) {
-    const QString relativo = n > 0
-                                 ? QStringLiteral(".\\PastaImg\\imagem") +
-                                       FormatarNumero(QString::number(n), 5, 0, u'E', u'0', u' ') +
-                                       QStringLiteral(".bmp")
-                                 : QStringLiteral(".\\PastaImg\\imagem0.jpg");
+    const QString relativo = QStringLiteral(".\\PastaImg\\") + NomeFigura(n);
     const QString trabalho = CaminhoTrabalho(relativo);
     if (QFileInfo(trabalho).isFile()) return trabalho;
     return CaminhoPrograma(relativo);

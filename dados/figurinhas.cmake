@@ -1,7 +1,6 @@
 # Cartões das figurinhas: um só processo desenha todas as figuras e o espaço vazio do álbum
-# em PastaImg, a partir das legendas e do arquivo de desenho. Quantas são vem do jogo.
-file(STRINGS ${CMAKE_SOURCE_DIR}/album/legenda.h _fig_linha REGEX "constexpr int kFigurinhas = [0-9]+;")
-string(REGEX REPLACE ".*= ([0-9]+).*" "\\1" QUIQUETA_FIGURINHAS "${_fig_linha}")
+# em PastaImg, a partir das legendas e do arquivo de desenho. Quantas são (QUIQUETA_FIGURINHAS)
+# vem do CMakeLists.txt da raiz; os nomes seguem NomeFigura (album/nomefigura.h).
 set(_fig_saidas ${QUIQUETA_PASTA_JOGO}/PastaImg/imagem0.jpg)
 foreach(n RANGE 1 ${QUIQUETA_FIGURINHAS})
     string(LENGTH "${n}" _tam)

@@ -32,6 +32,7 @@ bool AjudaUsada = false;
 bool FimDeJogo = false;
 std::int32_t FaseBandeira = 0;
 std::int32_t ContaPiscadas = 0;
+std::int32_t BonusJulgado = 0;
 std::vector<int> QuestoesDaPartida;
 
 const QString kTextoNovaRodada =
@@ -423,6 +424,7 @@ void TfJogo::FormCreate() {
     fPrin->GolsPro = 0;
     fPrin->GolsContra = 0;
     lbBonus->hide();
+    BonusJulgado = 0;
     CarregaQuestoes();
 }
 
@@ -433,20 +435,15 @@ void TfJogo::FormClose() { tmBolas->SetEnabled(false); }
 
 bool TfJogo::PartidaPodeComecar() {
     const int utilizaveis = QtdQuestoesUtilizaveis();
-    if (utilizaveis >= kQuestoesPorPartida) {
-        // Sem questões novas para a partida inteira, a rodada recomeça já aqui: as quatro
-        // questões vêm todas da rodada nova.
-        if (QtdQuestoesSorteaveis() < kQuestoesPorPartida) NovaRodada();
-        return true;
-    }
-    // Nem limpando as marcas há questões para uma partida: o banco está vazio, não abriu ou
-    // tem registros danificados (chave ou número de registro), que uma rodada nova não conserta.
+    const Abertura abertura = AberturaDaPartida(QtdQuestoes, utilizaveis, QtdQuestoesSorteaveis());
+    // Com a rodada nova já aqui, as quatro questões vêm todas dela.
+    if (abertura == Abertura::ComecaComRodadaNova) NovaRodada();
+    if (abertura == Abertura::Comeca || abertura == Abertura::ComecaComRodadaNova) return true;
     QString texto;
-    if (QtdQuestoes == 0)
+    if (abertura == Abertura::BancoVazio)
         texto = QStringLiteral("Não há questões para jogar: o banco de questões (Quest1.Dat) "
                                "está vazio ou não pôde ser aberto.");
-    else if (utilizaveis == QtdQuestoes)
-        // Todas servem: o banco é que é pequeno, nada está danificado.
+    else if (abertura == Abertura::BancoPequeno)
         texto = QStringLiteral("Não há questões para jogar: o banco de questões (Quest1.Dat) "
                                "tem só %1, e uma partida precisa de %2.")
                     .arg(QtdQuestoes == 1 ? QStringLiteral("1 questão")
@@ -563,20 +560,17 @@ void TfJogo::imSimClick() {
     }
     LimpaOpcoes();
     if (NumQuestao == 4) {
+        const BonusPartida julgado = JulgarBonus(placar->GolsPro, placar->GolsContra, AjudaUsada);
+        BonusJulgado = julgado.Figurinhas();
+        const Premio premio = PremioFinal(placar->GolsPro, placar->GolsContra, BonusJulgado);
+        // Numa derrota as figurinhas ficam como estavam: o placar final é que as zera.
+        if (premio.Resultado != ResultadoPartida::Derrota) FigurinhasGanhas = premio.Figurinhas;
         QString bonus;
-        if (placar->GolsPro > placar->GolsContra) FigurinhasGanhas = 3;
-        else if (placar->GolsPro == placar->GolsContra) FigurinhasGanhas = 1;
-        if (placar->GolsPro > placar->GolsContra) {
-            if (placar->GolsPro == 4 && placar->GolsContra == 0) {
-                ++FigurinhasGanhas;
-                bonus += QStringLiteral(
-                    " Você ganhou uma figurinha bônus por não ter tomado nenhum gol.");
-            }
-            if (!AjudaUsada) {
-                ++FigurinhasGanhas;
-                bonus += QStringLiteral(" Você ganhou uma figurinha bônus por não ter usado ajuda.");
-            }
-        }
+        if (julgado.SemGolSofrido)
+            bonus += QStringLiteral(
+                " Você ganhou uma figurinha bônus por não ter tomado nenhum gol.");
+        if (julgado.SemAjuda)
+            bonus += QStringLiteral(" Você ganhou uma figurinha bônus por não ter usado ajuda.");
         lbBonus->SetCaption(bonus);
         CaberNoRotulo(lbBonus);
         lbBonus->setAccessibleName(bonus);
@@ -705,19 +699,16 @@ void TfJogo::bbAuxilioClick() {
     }
     // A cobrança calou o estádio: com o som ligado, ele volta.
     RetomarAmbiente(QStringLiteral("Estadio2.wav"));
-    TfAjudaGol* penalti = fAjudaGol;
     TfPrin* placar = fPrin;
-    bool gasta = false;
-    if (penalti->QtdChutes == 1 && penalti->FezGol) {
+    const DesfechoPenalti desfecho = DesfechoDoPenalti(fAjudaGol->QtdChutes, fAjudaGol->FezGol);
+    if (desfecho.EliminaOpcao) {
         const int eliminada = SorteiaOpcaoErrada();
         EliminaOpcao(eliminada);
         Avisar(QStringLiteral("Gol de pênalti! A opção %1 foi eliminada.")
                    .arg(QLatin1String(kLetras[std::clamp(eliminada, 1, 3)])));
-        gasta = true;
-    } else if ((penalti->QtdChutes == 1 || penalti->QtdChutes == 2) && !penalti->FezGol) {
-        // Defesa: gols contra e a questão acaba como numa resposta confirmada. Com dois
-        // chutes o castigo é menor e a ajuda continua valendo.
-        placar->GolsContra += penalti->QtdChutes == 1 ? 2 : 1;
+    } else if (desfecho.GolsSofridos > 0) {
+        // A questão acaba como numa resposta confirmada.
+        placar->GolsContra += desfecho.GolsSofridos;
         Avisar(QStringLiteral("O goleiro defendeu o pênalti. Placar: %1 x %2.")
                    .arg(placar->GolsPro)
                    .arg(placar->GolsContra));
@@ -727,9 +718,8 @@ void TfJogo::bbAuxilioClick() {
         dbtComplemento->show();
         HabilitarPaineis(false);
         Revelar();
-        gasta = penalti->QtdChutes == 1;
     }
-    if (gasta) {
+    if (desfecho.GastaAjuda) {
         bbAuxilio->setEnabled(false);
         AjudaUsada = true;
     }
@@ -856,13 +846,7 @@ void MarcaPainel(TPanel* painel) {
     for (int k = 1; k <= 3; ++k) fJogo->Painel(k)->repaint();
 }
 
-int SorteiaOpcaoErrada() {
-    Randomize();
-    int k = 0;
-    do k = Random(4);
-    while (k < 1 || k > 3 || k == PosCerta);
-    return k;
-}
+int SorteiaOpcaoErrada() { return SortearOpcaoAEliminar(PosCerta); }
 
 void LimpaOpcoes() {
     if (!fJogo) return;
@@ -958,8 +942,11 @@ void NovaRodada() {
 }
 
 bool GarantirQuestao() {
-    if (QtdQuestoesSorteaveis() > 0) return true;
-    if (QtdQuestoesUtilizaveis() == 0) return false;
+    switch (AntesDoSorteio(QtdQuestoesUtilizaveis(), QtdQuestoesSorteaveis())) {
+    case ProximaQuestao::Pronta: return true;
+    case ProximaQuestao::Nenhuma: return false;
+    case ProximaQuestao::RodadaNova: break;
+    }
     NovaRodada();
     return QtdQuestoesSorteaveis() > 0;
 }
@@ -970,4 +957,5 @@ void ZerarEstadoPartida() {
     NumQuestao = QuestoesPorJogo = 0;
     AjudaUsada = FimDeJogo = false;
     FaseBandeira = ContaPiscadas = 0;
+    BonusJulgado = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Janela da partida: a questão com as três opções, a confirmação, a revelação da resposta
 // certa, as ajudas e o placar em bolinhas com a torcida.
+#include "match/regras.h"
 #include "plataforma/controles.h"
 #include "plataforma/formulario.h"
 
@@ -103,12 +104,11 @@ extern bool AjudaUsada;
 extern bool FimDeJogo;
 extern std::int32_t FaseBandeira; // nunca volta a 0: segue de revelação em revelação
 extern std::int32_t ContaPiscadas;
+// Figurinhas bônus julgadas ao confirmar a quarta questão (0 antes dela); o placar final as soma.
+extern std::int32_t BonusJulgado;
 // Questões que a partida em curso já mostrou (a rodada nova não as devolve a ela).
 extern std::vector<int> QuestoesDaPartida;
 extern const QString kTextoNovaRodada;
-
-// Uma partida precisa de tantas questões ainda não feitas para começar.
-constexpr int kQuestoesPorPartida = 4;
 
 // Sorteia uma questão ainda não feita, marca-a feita nas duas tabelas e mostra o texto.
 // Sem nenhuma questão sorteável não muda nada e devolve false.

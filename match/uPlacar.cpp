@@ -28,14 +28,6 @@ TLabel* NovoRotulo(QWidget* pai, int topo, int altura, const QString& texto, con
     return lb;
 }
 
-// Figurinhas bônus da partida: as frases que o bônus da quarta questão pôs em lbBonus. Sem
-// quarta questão confirmada (lbBonus escondido) não há nenhuma.
-int FigurinhasBonus() {
-    if (!fJogo || !fJogo->lbBonus->isVisibleTo(fJogo)) return 0;
-    return static_cast<int>(
-        fJogo->lbBonus->Caption().count(QStringLiteral("Você ganhou uma figurinha bônus")));
-}
-
 } // namespace
 
 QString TextoPremio(int figurinhas) {
@@ -104,19 +96,23 @@ void TfPlacar::keyPressEvent(QKeyEvent* e) {
 void FimDaPartida() {
     const int pro = fPrin->GolsPro, contra = fPrin->GolsContra;
     fPlacar->lbPlacar->SetCaption(QStringLiteral("%1 x %2").arg(pro).arg(contra));
+    // O bônus é o da partida que está na tela; sem ela, nenhum.
+    const Premio premio = PremioFinal(pro, contra, fJogo ? BonusJulgado : 0);
+    FigurinhasGanhas = static_cast<std::uint8_t>(premio.Figurinhas);
     QColor corResultado;
-    if (pro > contra) {
+    switch (premio.Resultado) {
+    case ResultadoPartida::Vitoria:
         fPlacar->lbGanhou->SetCaption(QStringLiteral("Você ganhou!"));
         corResultado = cor::Lima;
-        FigurinhasGanhas = static_cast<std::uint8_t>(3 + FigurinhasBonus());
-    } else if (pro == contra) {
+        break;
+    case ResultadoPartida::Empate:
         fPlacar->lbGanhou->SetCaption(QStringLiteral("Empatou!"));
         corResultado = kCorEmpate;
-        FigurinhasGanhas = 1;
-    } else {
+        break;
+    case ResultadoPartida::Derrota:
         fPlacar->lbGanhou->SetCaption(QStringLiteral("Você perdeu!"));
         corResultado = kCorDerrota;
-        FigurinhasGanhas = 0;
+        break;
     }
     fPlacar->lbFigurinhas->SetCaption(TextoPremio(FigurinhasGanhas));
     fPlacar->lbGanhou->CorFonte = corResultado;
@@ -128,6 +124,7 @@ void FimDaPartida() {
     NumQuestao = 1;
     AjudaUsada = false;
     OpcaoEliminada = 0;
+    BonusJulgado = 0;
     if (fJogo) {
         fJogo->lbBonus->hide();
         fJogo->lbJogador->move(fJogo->imBolaPt1->x(), fJogo->lbJogador->y());

@@ -2,6 +2,7 @@
 
 #include "dialogs/fMsg.h"
 #include "match/uJogo.h"
+#include "penalty/regras.h"
 #include "plataforma/tela.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
@@ -238,12 +239,10 @@ void TfAjudaGol::tBolaTimer() {
     ProcessarMensagens();
     if (!tBola->Enabled()) return;
     imBola->move(imBola->x(), PosBola);
-    PosBola -= 2 * Forca + 1;
-    if (PosBola > imGoleiro->y() + imGoleiro->height() / 3) return;
+    PosBola -= PassoDaBola(Forca);
+    if (!BolaChegouAoGoleiro(PosBola, imGoleiro->y(), imGoleiro->height())) return;
     tGoleiro->SetEnabled(false);
-    const int b = imBola->x(), g = imGoleiro->x();
-    const bool defendeu = g < b + imBola->width() / 2 && b < g + imGoleiro->width();
-    if (defendeu)
+    if (GoleiroDefende(imGoleiro->x(), imGoleiro->width(), imBola->x(), imBola->width()))
         DefenderChute();
     else
         MarcarGol();

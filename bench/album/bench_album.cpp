@@ -3,6 +3,7 @@
 // mostram o espaço vazio. Imprime a razão; a meta é até 1,5.
 #include "album/jogadores.h"
 #include "album/legenda.h"
+#include "album/nomefigura.h"
 #include "album/uAlbum.h"
 #include "apoio/dubles.h"
 #include "plataforma/caminhos.h"
@@ -27,9 +28,7 @@ QStringList FigurasDasPaginas() {
     QStringList v;
     for (int n = 1; n <= kPaginas * TfAlbum::kPorPagina; ++n)
         v << plataforma::ResolverCaminho(plataforma::CaminhoPrograma(
-            n <= kFigurinhasSorteaveis
-                ? QStringLiteral("PastaImg\\imagem%1.bmp").arg(n, 5, 10, QLatin1Char('0'))
-                : QStringLiteral("PastaImg\\imagem0.jpg")));
+            QStringLiteral("PastaImg\\") + NomeFigura(n <= kFigurinhasSorteaveis ? n : 0)));
     return v;
 }
 

@@ -1,10 +1,10 @@
 #include "ferramentas/figurinhas/leitura.h"
 
+#include "album/legenda.h" // kFigurinhas, kCapLegenda: os números do jogo
 #include "plataforma/textocurto.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStringDecoder>
 
 namespace figurinhas {
@@ -84,23 +84,6 @@ QList<Chamada> LerChamadas(const QString& campo, bool camada, const QString& cam
 
 } // namespace
 
-bool CamadaConhecida(const QString& n) {
-    static const QSet<QString> nomes = {
-        "liso",    "gradiente",    "radial",        "faixas-h", "faixas-v",
-        "cruz",    "cruz-nordica", "cruz-grega",    "disco",    "taeguk",
-        "losango", "xadrez",       "listras-canto", "serrilha", "raios",
-        "dunas",   "gramado",      "mar",           "estrelas", "estrela",
-        "sol",     "crescente",    "pentagrama",    "folha",    "faixa-diagonal"};
-    return nomes.contains(n);
-}
-
-bool EmblemaConhecido(const QString& n) {
-    static const QSet<QString> nomes = {"camisa",  "bola",      "taca",       "estadio", "cidade",
-                                        "mascote", "luva",      "chuteira",   "apito",   "estrela",
-                                        "placar",  "bandeiras", "bandeirinha"};
-    return nomes.contains(n);
-}
-
 QString RotuloDoTipo(const QString& tipo) {
     static const std::map<QString, QString> rotulos = {
         {"selecao", "SELEÇÃO"},     {"estadio", "ESTÁDIO"},   {"cidade", "CIDADE-SEDE"},
@@ -126,27 +109,27 @@ QList<QString> LerLegendas(const QString& caminho) {
         if (n != esperado)
             Falhar(caminho, nl,
                    QStringLiteral("legenda %1 fora de ordem: esperava %2").arg(n).arg(esperado));
-        if (n > kQtdFigurinhas)
-            Falhar(caminho, nl, QStringLiteral("há mais de %1 legendas").arg(kQtdFigurinhas));
+        if (n > kFigurinhas)
+            Falhar(caminho, nl, QStringLiteral("há mais de %1 legendas").arg(kFigurinhas));
         const QString texto = m.captured(2).trimmed();
         if (texto.isEmpty()) Falhar(caminho, nl, QStringLiteral("legenda %1 vazia").arg(n));
         if (!plataforma::RepresentavelWin1252(texto))
             Falhar(caminho, nl,
                    QStringLiteral("legenda %1 tem caractere fora de Windows-1252").arg(n));
         const qsizetype tam = plataforma::ParaWin1252(texto).size();
-        if (tam > kMaxLegenda)
+        if (tam > kCapLegenda)
             Falhar(caminho, nl,
                    QStringLiteral("legenda %1 tem %2 caracteres; o máximo é %3")
                        .arg(n)
                        .arg(tam)
-                       .arg(kMaxLegenda));
+                       .arg(kCapLegenda));
         legendas.append(texto);
     }
-    if (legendas.size() != kQtdFigurinhas)
+    if (legendas.size() != kFigurinhas)
         Falhar(caminho, static_cast<int>(linhas.size()),
                QStringLiteral("há %1 legendas; são precisas %2")
                    .arg(legendas.size())
-                   .arg(kQtdFigurinhas));
+                   .arg(kFigurinhas));
     return legendas;
 }
 
@@ -167,7 +150,7 @@ std::map<int, Desenho> LerDesenhos(const QString& caminho) {
         d.linha = nl;
         bool ok = false;
         d.numero = campos[0].trimmed().toInt(&ok);
-        if (!ok || d.numero < 1 || d.numero > kQtdFigurinhas)
+        if (!ok || d.numero < 1 || d.numero > kFigurinhas)
             Falhar(caminho, nl, QStringLiteral("número inválido: ") + campos[0].trimmed());
         if (desenhos.count(d.numero))
             Falhar(caminho, nl, QStringLiteral("figurinha %1 desenhada duas vezes").arg(d.numero));
@@ -184,7 +167,7 @@ std::map<int, Desenho> LerDesenhos(const QString& caminho) {
         d.emblema = LerChamadas(campos[5], false, caminho, nl);
         desenhos[d.numero] = d;
     }
-    for (int n = 1; n <= kQtdFigurinhas; ++n)
+    for (int n = 1; n <= kFigurinhas; ++n)
         if (!desenhos.count(n))
             Falhar(caminho, static_cast<int>(linhas.size()),
                    QStringLiteral("falta o desenho da figurinha %1").arg(n));
@@ -193,7 +176,7 @@ std::map<int, Desenho> LerDesenhos(const QString& caminho) {
         for (const Chamada& c : d.emblema)
             if (c.nome == QLatin1String("bandeiras"))
                 for (const Argumento& a : c.args)
-                    if (a.texto.toInt() < 1 || a.texto.toInt() > kQtdFigurinhas)
+                    if (a.texto.toInt() < 1 || a.texto.toInt() > kFigurinhas)
                         Falhar(caminho, d.linha,
                                QStringLiteral("bandeiras: figurinha inexistente ") + a.texto);
     return desenhos;

@@ -9,11 +9,6 @@
 
 namespace figurinhas {
 
-// Quantas figurinhas têm legenda e desenho (o arquivo de legendas do jogo guarda 139).
-constexpr int kQtdFigurinhas = 139;
-// Capacidade do texto da legenda no registro do jogo.
-constexpr int kMaxLegenda = 150;
-
 struct ErroDados : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -41,12 +36,13 @@ struct Desenho {
     int linha = 0;
 };
 
-// Legendas 1..139, na ordem; índice 0 = figurinha 1.
+// Legendas 1..kFigurinhas, na ordem; índice 0 = figurinha 1.
 QList<QString> LerLegendas(const QString& caminho);
-// Desenhos 1..139; falta, repetição, número fora da faixa ou nome desconhecido é erro.
+// Desenhos 1..kFigurinhas; falta, repetição, número fora da faixa ou nome desconhecido é erro.
 std::map<int, Desenho> LerDesenhos(const QString& caminho);
 
-// Nomes aceitos (o desenho os valida ao ler, para o erro sair com a linha).
+// Nomes aceitos: os das tabelas de pintores (fundos.cpp, emblemas.cpp). A leitura os confere,
+// para o erro sair com a linha.
 bool CamadaConhecida(const QString& nome);
 bool EmblemaConhecido(const QString& nome);
 QString RotuloDoTipo(const QString& tipo); // vazio quando o tipo não existe

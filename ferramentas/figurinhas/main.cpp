@@ -1,6 +1,7 @@
 // desenhafigurinhas: desenha os cartões das figurinhas (PastaImg/imagem00001.bmp ...) e a
 // figura do espaço vazio (imagem0.jpg) a partir das legendas e do arquivo de desenho.
 // A saída é a mesma, byte a byte, para as mesmas fontes.
+#include "album/nomefigura.h"
 #include "ferramentas/figurinhas/desenho.h"
 #include "ferramentas/figurinhas/leitura.h"
 
@@ -85,10 +86,8 @@ int main(int argc, char** argv) {
                 QStringLiteral("não criou a pasta %1").arg(saida).toStdString());
         const QDir dir(saida);
         for (const auto& [n, d] : desenhos)
-            Gravar(figurinhas::DesenharFigurinha(d, desenhos),
-                   dir.filePath(QStringLiteral("imagem%1.bmp").arg(n, 5, 10, QLatin1Char('0'))),
-                   "bmp");
-        Gravar(figurinhas::DesenharVazia(), dir.filePath(QStringLiteral("imagem0.jpg")), "jpeg");
+            Gravar(figurinhas::DesenharFigurinha(d, desenhos), dir.filePath(NomeFigura(n)), "bmp");
+        Gravar(figurinhas::DesenharVazia(), dir.filePath(NomeFigura(0)), "jpeg");
     } catch (const figurinhas::ErroDados& e) {
         std::fprintf(stderr, "desenhafigurinhas: %s\n", e.what());
         return 1;

@@ -29,8 +29,9 @@ protected:
         roteiro_->Quando("fJogo", [this](TForm&) { naPartida_(); });
         roteiro_->Quando("fPlacar", [this](TForm& f) { noPlacar_(f); });
     }
-    // Uma partida que termina com o placar dado e o bônus da quarta questão (nullptr: a
-    // quarta questão não foi confirmada e lbBonus segue escondido).
+    // Uma partida que termina com o placar dado e o bônus da quarta questão: as frases em
+    // lbBonus e as figurinhas julgadas (nullptr: a quarta questão não foi confirmada e
+    // lbBonus segue escondido).
     void Terminar(int pro, int contra, const QString* bonus) {
         naPartida_ = [this, pro, contra, bonus] {
             fPrin->GolsPro = pro;
@@ -38,6 +39,7 @@ protected:
             if (bonus) {
                 fJogo->lbBonus->SetCaption(*bonus);
                 fJogo->lbBonus->show();
+                BonusJulgado = static_cast<int>(bonus->count(QStringLiteral("figurinha bônus")));
             }
             NumQuestao = 4;
             QuestoesPorJogo = 5;
@@ -116,6 +118,7 @@ TEST_F(Placar, FimDaPartidaVoltaOEstadoDaPartidaEFechaAJanela) {
     EXPECT_FALSE(AjudaUsada);
     EXPECT_EQ(OpcaoEliminada, 0);
     EXPECT_FALSE(fJogo->lbBonus->isVisibleTo(fJogo));
+    EXPECT_EQ(BonusJulgado, 0); // não passa para a próxima partida
     EXPECT_EQ(fJogo->lbJogador->x(), fJogo->imBolaPt1->x());
     // O convite do fim da partida, no tanto que a edição de 15 caracteres comporta.
     EXPECT_EQ(fNome->edNome->Text(), "Digite aqui seu");

@@ -20,6 +20,10 @@ namespace {
 
 const QString ChaveShellFolders =
     "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+// De onde o shell do Wine reescreve a chave acima sempre que alguém (o explorer que sobe com a
+// primeira janela, por exemplo) pergunta pela área de trabalho: as duas mudam juntas no teste.
+const QString ChaveUserShellFolders =
+    "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 
 struct Atalho {
     bool valido = false;
@@ -97,7 +101,8 @@ struct Execucao {
 class PonteiralWindows : public testing::Test {
 protected:
     static inline std::unique_ptr<QTemporaryDir> tmp;
-    static inline QString areaOriginal; // valor "Desktop" do registro depois do wineboot
+    static inline QString areaOriginal;    // valor "Desktop" do registro depois do wineboot
+    static inline QString usuarioOriginal; // o mesmo em "User Shell Folders" (REG_EXPAND_SZ)
     static inline bool pronto = false;
 
     static QProcessEnvironment Ambiente() {
@@ -141,13 +146,18 @@ protected:
         if (Roda(WINE, {"wineboot", "-i"}, QDir::tempPath(), 120000).codigo != 0) return;
         // Driver gráfico nulo: as janelas existem sem tela.
         Wine({"reg", "add", "HKCU\\Software\\Wine\\Drivers", "/v", "Graphics", "/d", "null", "/f"});
+        areaOriginal = LeDoRegistro(ChaveShellFolders, "REG_SZ");
+        usuarioOriginal = LeDoRegistro(ChaveUserShellFolders, "REG_EXPAND_SZ");
+        pronto = !areaOriginal.isEmpty() && !usuarioOriginal.isEmpty();
+    }
+    static QString LeDoRegistro(const QString& chave, const QString& tipo) {
         QProcess q;
         q.setProcessEnvironment(Ambiente());
-        q.start(WINE, {"reg", "query", ChaveShellFolders, "/v", "Desktop"});
+        q.start(WINE, {"reg", "query", chave, "/v", "Desktop"});
         q.waitForFinished(60000);
         for (const QString& linha : QString::fromLocal8Bit(q.readAllStandardOutput()).split('\n'))
-            if (linha.contains("REG_SZ")) areaOriginal = linha.section("REG_SZ", 1).trimmed();
-        pronto = !areaOriginal.isEmpty();
+            if (linha.contains(tipo)) return linha.section(tipo, 1).trimmed();
+        return {};
     }
     static void TearDownTestSuite() {
         if (tmp) Roda(WINESERVER, {"-k"});
@@ -155,9 +165,16 @@ protected:
     }
 
     void SetUp() override { ASSERT_TRUE(pronto) << "o prefixo do Wine não ficou pronto"; }
-    void TearDown() override { DefineAreaNoRegistro(areaOriginal); }
+    void TearDown() override { DefineAreaNoRegistro(areaOriginal, usuarioOriginal); }
 
-    static void DefineAreaNoRegistro(const QString& valor) {
+    // Uma área de trabalho nas duas chaves; sem a segunda, um processo do Wine que suba no meio
+    // (lento numa máquina carregada) devolve a primeira ao valor padrão antes do Ponteiral ler.
+    static void DefineAreaNoRegistro(const QString& valor, QString doUsuario = {}) {
+        if (doUsuario.isEmpty()) doUsuario = valor;
+        ASSERT_EQ(Wine({"reg", "add", ChaveUserShellFolders, "/v", "Desktop", "/t",
+                        "REG_EXPAND_SZ", "/d", doUsuario, "/f"})
+                      .codigo,
+                  0);
         ASSERT_EQ(
             Wine({"reg", "add", ChaveShellFolders, "/v", "Desktop", "/d", valor, "/f"}).codigo, 0);
     }
