@@ -1,14 +1,11 @@
 #include "album/jogadores.h"
 
-#include "plataforma/caminhos.h"
-#include "plataforma/dialogos.h"
+#include "plataforma/arquivotabela.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
 #include "plataforma/pastadados.h"
-#include "plataforma/registros.h"
+#include "plataforma/zeragem.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <cstring>
 
 TJogador Jogadores[kMaxJogadores + 1];
@@ -20,14 +17,21 @@ namespace {
 
 constexpr qsizetype kTamRegistro = sizeof(TJogador);
 
-// Registros do arquivo além da tabela, como vieram: um jogador nunca é perdido pelo jogo.
-QByteArray gExcedentes;
-// Bytes de um registro incompleto no fim do arquivo: voltam depois de todos, como vieram.
-QByteArray gCauda;
-// A última carga achou o arquivo mas não conseguiu lê-lo: gravar apagaria os jogadores.
-bool gLeituraFalhou = false;
-// A última gravação falhou: a memória tem o que o arquivo não tem.
-bool gPendente = false;
+// O que a lista tem de próprio; o resto da política é a de todo arquivo de registros. Um
+// jogador nunca é perdido pelo jogo: os registros além da tabela voltam ao arquivo como vieram.
+constexpr plataforma::DescricaoArquivo kArquivoJogadores{
+    .Tamanho = kTamRegistro,
+    .Capacidade = kMaxJogadores,
+    .CriaAusente = true,
+    .MemoriaAposFalha = true,
+    .MensagensAoGravar = false,
+    .CaminhoCompleto = true,
+    .FalhaCarga = u"Não foi possível ler a lista de jogadores no arquivo\r%1\r%2\r"
+                  u"Confira se o arquivo pode ser lido. Ele não foi alterado.",
+    .AposFalhaGravar = u"Os jogadores continuam na memória até o jogo fechar: a próxima "
+                       u"gravação tenta de novo.",
+};
+plataforma::ArquivoTabela gArquivo(kArquivoJogadores);
 
 std::size_t PosicaoNoAlbum(int n) {
     if (n < 1 || n > kFigurinhasAlbum)
@@ -36,15 +40,11 @@ std::size_t PosicaoNoAlbum(int n) {
     return DeslocamentoFigurinha(n) - offsetof(TJogador, Album);
 }
 
-QString CaminhoMostrado() {
-    return plataforma::CaminhoParaMostrar(QFileInfo(CaminhoJogadores()).absoluteFilePath());
-}
-
 // JogadorAtual como o último registro "do arquivo" que está na memória.
 void UltimoComoAtual() {
-    const qsizetype extras = gExcedentes.size() / kTamRegistro;
+    const qsizetype extras = gArquivo.QtdExcedentes();
     if (extras > 0)
-        std::memcpy(&JogadorAtual, gExcedentes.constData() + (extras - 1) * kTamRegistro,
+        std::memcpy(&JogadorAtual, gArquivo.Excedentes().data() + (extras - 1) * kTamRegistro,
                     kTamRegistro);
     else if (QtdJogadores > 0)
         JogadorAtual = Jogadores[QtdJogadores];
@@ -66,83 +66,47 @@ QString CaminhoJogadores() {
 }
 
 CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>& aoListar) {
+    using Como = plataforma::ArquivoTabela::Como;
     CargaJogadores c;
-    if (gPendente && !gLeituraFalhou) {
-        // O arquivo ficou para trás numa gravação que falhou: relê-lo perderia os jogadores
-        // novos. A lista sai da memória, e a próxima gravação tenta de novo.
+    const auto carga = gArquivo.Carregar(
+        CaminhoJogadores(),
+        [&](qint64, const char* b) {
+            std::memcpy(&Jogadores[++QtdJogadores], b, kTamRegistro);
+            if (aoListar) aoListar(QtdJogadores, Jogadores[QtdJogadores]);
+        },
+        [] {
+            std::memset(&JogadorAtual, 0, sizeof JogadorAtual);
+            std::memset(Jogadores, 0, sizeof Jogadores);
+            QtdJogadores = 0;
+        });
+    switch (carga.Resultado) {
+    case Como::DaMemoria:
+        // A lista sai da memória, que tem o que o arquivo ainda não tem.
         c.ArquivoExiste = true;
-        c.Lidos = QtdJogadores + static_cast<int>(gExcedentes.size() / kTamRegistro);
+        c.Lidos = QtdJogadores + static_cast<int>(gArquivo.QtdExcedentes());
         for (int n = 1; n <= QtdJogadores; ++n) {
             plataforma::ProcessarMensagens();
             if (aoListar) aoListar(n, Jogadores[n]);
         }
-        UltimoComoAtual();
+        break;
+    case Como::Criado:
         return c;
-    }
-
-    std::memset(&JogadorAtual, 0, sizeof JogadorAtual);
-    std::memset(Jogadores, 0, sizeof Jogadores);
-    QtdJogadores = 0;
-    gExcedentes.clear();
-    gCauda.clear();
-    gLeituraFalhou = false;
-    gPendente = false;
-
-    const QString caminho = CaminhoJogadores();
-    if (!QFileInfo::exists(caminho)) {
-        // Primeira vez nesta pasta: o arquivo nasce vazio. Se a pasta não deixa criar, quem
-        // avisa é a gravação ao fim da lista.
-        plataforma::GravarRegistrosBrutos(caminho, nullptr, kTamRegistro, 0);
-        return c;
-    }
-    c.ArquivoExiste = true;
-    const auto r =
-        plataforma::LerRegistrosBrutos(caminho, kTamRegistro, [&](qint64 i, const char* b) {
-            plataforma::ProcessarMensagens();
-            std::memcpy(&JogadorAtual, b, kTamRegistro);
-            if (i < kMaxJogadores) {
-                Jogadores[++QtdJogadores] = JogadorAtual;
-                if (aoListar) aoListar(QtdJogadores, JogadorAtual);
-            } else {
-                gExcedentes.append(b, kTamRegistro);
-            }
-            return true;
-        });
-    if (!r.Aberto) {
-        gLeituraFalhou = true;
+    case Como::Falhou:
+        c.ArquivoExiste = true;
         c.Falhou = true;
-        std::memset(&JogadorAtual, 0, sizeof JogadorAtual);
-        plataforma::MostrarErro(
-            QStringLiteral("Não foi possível ler a lista de jogadores no arquivo\r%1\r%2\r"
-                           "Confira se o arquivo pode ser lido. Ele não foi alterado.")
-                .arg(CaminhoMostrado(), plataforma::TextoCausaAbertura(r.Motivo, r.Erro)));
         return c;
+    case Como::Lido:
+        c.ArquivoExiste = true;
+        c.Lidos = static_cast<int>(carga.NoArquivo);
+        break;
     }
-    c.Lidos = static_cast<int>(r.Lidos);
-    gCauda = r.Cauda;
+    UltimoComoAtual();
     return c;
 }
 
 bool GravarJogadores() {
-    if (gLeituraFalhou) return false; // quem leu mal não regrava: o aviso já saiu na carga
-    QByteArray tudo;
-    tudo.reserve(QtdJogadores * kTamRegistro + gExcedentes.size());
-    tudo.append(reinterpret_cast<const char*>(&Jogadores[1]), QtdJogadores * kTamRegistro);
-    tudo.append(gExcedentes);
-    const auto g = plataforma::GravarRegistrosBrutos(CaminhoJogadores(), tudo.constData(),
-                                                     kTamRegistro, tudo.size() / kTamRegistro,
-                                                     {}, gCauda);
-    if (g) {
-        gPendente = false;
-        return true;
-    }
-    gPendente = true;
-    plataforma::MostrarErroUmaVez(
-        QStringLiteral("gravar %1 %2").arg(int(g.Motivo)).arg(CaminhoJogadores()),
-        plataforma::TextoFalhaGravacao(CaminhoMostrado(), g.Motivo, g.Erro) +
-            QStringLiteral("\rOs jogadores continuam na memória até o jogo fechar: a "
-                           "próxima gravação tenta de novo."));
-    return false;
+    return gArquivo.Gravar(CaminhoJogadores(), reinterpret_cast<const char*>(&Jogadores[1]),
+                           QtdJogadores) == plataforma::ArquivoTabela::Gravado::Sim;
 }
 
 void GuardarJogadorAtual() {
@@ -174,14 +138,10 @@ void ZerarJogadores() {
     std::memset(&JogadorAtual, 0, sizeof JogadorAtual);
     QtdJogadores = 0;
     NumJogadorAtual = 0;
-    gExcedentes.clear();
-    gCauda.clear();
-    gLeituraFalhou = false;
-    gPendente = false;
+    gArquivo.Zerar();
 }
 
 // Zerada junto com todo o estado global (plataforma/zeragem.h).
-#include "plataforma/zeragem.h"
 namespace {
 const plataforma::Zeragem kZeragem(plataforma::Etapa::Dados, "album/jogadores", &ZerarJogadores);
 }

@@ -1,45 +1,41 @@
 #include "album/legenda.h"
 
 #include "plataforma/aleatorio.h"
+#include "plataforma/arquivotabela.h"
 #include "plataforma/caminhos.h"
-#include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
 #include "plataforma/pastadados.h"
-#include "plataforma/registros.h"
+#include "plataforma/zeragem.h"
 
-#include <QDir>
 #include <cstring>
-#include <span>
 
 TLegenda TabLegendas[kMaxLegendas];
 QString NomeArqLegenda;
 
 namespace {
-// A última carga não leu o arquivo: regravá-lo a partir da tabela zerada apagaria todas as
-// legendas. Os sorteios seguem só na memória.
-bool gCargaFalhou = false;
+// O que as legendas têm de próprio; o resto da política é a de todo arquivo de registros. Cada
+// sorteio regrava exatamente kFigurinhas registros: o que passa da tabela fica de fora, e um
+// registro incompleto no fim entra na sua vaga com o resto zerado.
+constexpr plataforma::DescricaoArquivo kArquivoLegendas{
+    .Tamanho = sizeof(TLegenda),
+    .Capacidade = kMaxLegendas,
+    .Excedentes = plataforma::PoliticaExcedentes::Ignorar,
+    .Cauda = plataforma::PoliticaCauda::NaVaga,
+    .VariavelNaCaixa = u"NomeArqLegenda",
+    .AposFalhaGravar = u"A figurinha sorteada não foi marcada no arquivo.",
+};
+plataforma::ArquivoTabela gArquivo(kArquivoLegendas);
 } // namespace
 
 void CarregaLegendas() {
     NomeArqLegenda = plataforma::CaminhoComMarcas(plataforma::kLegendasComMarcas);
-    std::memset(TabLegendas, 0, sizeof TabLegendas);
-    const auto r = plataforma::LerRegistros<TLegenda>(
-        NomeArqLegenda, [](qint64 i, const TLegenda& reg) {
-            if (i >= kMaxLegendas) return false; // o que passa da tabela fica de fora
-            TabLegendas[i] = reg;
-            plataforma::ProcessarMensagens();
-            return true;
-        });
-    // Um registro incompleto no fim entra com o que tem (o resto zerado): a regravação devolve
-    // os bytes dele no lugar, em vez de trocá-los por zeros.
-    if (!r.Cauda.isEmpty() && r.Lidos < kMaxLegendas)
-        std::memcpy(&TabLegendas[r.Lidos], r.Cauda.constData(), r.Cauda.size());
-    gCargaFalhou = !r.Aberto;
-    if (!r.Aberto)
-        plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqLegenda"),
-                                     plataforma::CaminhoParaMostrar(NomeArqLegenda),
-                                     plataforma::TextoCausaAbertura(r.Motivo, r.Erro));
+    // Se a carga falha, os sorteios seguem só na memória: regravar o arquivo a partir da
+    // tabela zerada apagaria todas as legendas.
+    gArquivo.Carregar(
+        NomeArqLegenda,
+        [](qint64 i, const char* bytes) { std::memcpy(&TabLegendas[i], bytes, sizeof(TLegenda)); },
+        [] { std::memset(TabLegendas, 0, sizeof TabLegendas); });
 }
 
 int SorteiaLegenda(bool SemRepetir) {
@@ -63,28 +59,21 @@ int SorteiaLegenda(bool SemRepetir) {
     } while (d == 0 || (SemRepetir && TabLegendas[d - 1].Sorteada == 1));
     TabLegendas[d - 1].Sorteada = 1;
 
-    if (gCargaFalhou) return d; // o aviso já saiu na carga
-    const auto g = plataforma::GravarRegistros<TLegenda>(
-        NomeArqLegenda, std::span<const TLegenda>(TabLegendas, kFigurinhas),
-        [](qint64) { plataforma::ProcessarMensagens(); });
-    if (!g) {
-        // Uma caixa que diz o que houve; o sorteio para aqui (figura e legenda não mudam), sem
+    using Gravado = plataforma::ArquivoTabela::Gravado;
+    if (gArquivo.Gravar(NomeArqLegenda, reinterpret_cast<const char*>(TabLegendas), kFigurinhas) ==
+        Gravado::Falhou)
+        // A caixa já disse o que houve; o sorteio para aqui (figura e legenda não mudam), sem
         // uma segunda caixa da guarda.
-        const QString caminho = plataforma::CaminhoParaMostrar(NomeArqLegenda);
-        plataforma::MostrarErroUmaVez(
-            QStringLiteral("gravar %1 %2").arg(int(g.Motivo)).arg(NomeArqLegenda),
-            plataforma::TextoFalhaGravacao(caminho, g.Motivo, g.Erro) +
-                QStringLiteral("\rA figurinha sorteada não foi marcada no arquivo."));
         throw plataforma::ErroJaAvisado(
-            QStringLiteral("Não foi possível gravar o arquivo de legendas %1.").arg(caminho));
-    }
+            QStringLiteral("Não foi possível gravar o arquivo de legendas %1.")
+                .arg(plataforma::CaminhoParaMostrar(NomeArqLegenda)));
     return d;
 }
 
 void ZerarLegendas() {
     std::memset(TabLegendas, 0, sizeof TabLegendas);
     NomeArqLegenda.clear();
-    gCargaFalhou = false;
+    gArquivo.Zerar();
 }
 
 QString FormatarNumero(QString Valor, std::uint8_t Tamanho, std::uint8_t Decimais, QChar Lado,
@@ -134,7 +123,6 @@ void TrocarTexto(QString& Texto, const QString& De, const QString& Para) {
 }
 
 // Zerada junto com todo o estado global (plataforma/zeragem.h).
-#include "plataforma/zeragem.h"
 namespace {
 const plataforma::Zeragem kZeragem(plataforma::Etapa::Dados, "album/legenda", &ZerarLegendas);
 }

@@ -1,16 +1,14 @@
 #include "match/questoes.h"
 
+#include "plataforma/arquivotabela.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
 #include "plataforma/pastadados.h"
-#include "plataforma/registros.h"
+#include "plataforma/zeragem.h"
 #include "shell/decodifica.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstring>
 
@@ -21,16 +19,21 @@ QString NomeArqQuest;
 
 namespace {
 
-// A última carga abriu o arquivo: só então a regravação pode substituí-lo.
-bool gArquivoAberto = false;
-// Registros além da capacidade das tabelas, guardados para voltarem ao arquivo.
-QByteArray gExcedentes;
-// Bytes de um registro incompleto no fim do arquivo: voltam depois de todos, como vieram.
-QByteArray gCauda;
+// O que o banco tem de próprio; o resto da política é a de todo arquivo de registros. Um banco
+// maior que a tabela tem só as primeiras questões carregadas, e as demais voltam intactas.
+constexpr plataforma::DescricaoArquivo kArquivoQuestoes{
+    .Tamanho = sizeof(TRegQuestao),
+    .Capacidade = kMaxQuestoes,
+    .ExigeEscrita = true,
+    // Só regrava o que uma carga abriu: nunca troca o banco por tabelas vazias.
+    .GravaSemCarga = false,
+    .VariavelNaCaixa = u"NomeArqQuest",
+    .AposFalhaGravar = u"As questões desta partida continuam valendo como não feitas.",
+};
+plataforma::ArquivoTabela gArquivo(kArquivoQuestoes);
+
 // Chave de cada posição carregada pode ser usada.
 bool gChaveBoa[kMaxQuestoes + 1];
-
-constexpr qsizetype kTamRegistro = sizeof(TRegQuestao);
 
 QString CaminhoMostrado() {
     return plataforma::CaminhoParaMostrar(NomeArqQuest);
@@ -43,12 +46,6 @@ void Decodifica(const plataforma::TextoCurto<N>& origem, int k,
                 plataforma::TextoCurto<N>& destino) {
     const QByteArrayView guardado(origem.Dados, static_cast<qsizetype>(origem.TamanhoValido()));
     destino.Tamanho = static_cast<std::uint8_t>(DecodificaEm(guardado, k, destino.Dados));
-}
-
-bool Gravavel(const QString& caminho) {
-    // Mesmo critério da regravação: sem permissão de escrita não se carrega, nem como root.
-    const QFileInfo info(caminho);
-    return !info.exists() || (info.permissions() & QFile::WriteOwner);
 }
 
 } // namespace
@@ -68,39 +65,17 @@ void DecodificaRegistro(const TRegQuestao& arquivo, TRegQuestao& destino) {
 
 void CarregaQuestoes() {
     NomeArqQuest = plataforma::CaminhoComMarcas(plataforma::kBancoComMarcas);
-    gArquivoAberto = false;
-    gExcedentes.clear();
-    gCauda.clear();
-    QtdQuestoes = 0;
-
     std::int32_t lidos = 0;
-    plataforma::LeituraRegistros r;
-    if (!Gravavel(NomeArqQuest))
-        r.Motivo = plataforma::Causa::SemPermissao;
-    else
-        r = plataforma::LerRegistrosBrutos(
-            NomeArqQuest, kTamRegistro,
-            [&](qint64 n, const char* bytes) {
-                plataforma::ProcessarMensagens();
-                if (n < kMaxQuestoes) {
-                    ++lidos;
-                    std::memcpy(&TabQuestoes[lidos], bytes, kTamRegistro);
-                    std::memcpy(&TabQuestoesArq[lidos], bytes, kTamRegistro);
-                } else {
-                    gExcedentes.append(bytes, kTamRegistro);
-                }
-                return true;
-            },
-            /*exigeEscrita=*/true);
-    if (!r.Aberto) {
-        gExcedentes.clear();
-        plataforma::ErroAbrirArquivo(QStringLiteral("NomeArqQuest"), CaminhoMostrado(),
-                                     plataforma::TextoCausaAbertura(r.Motivo, r.Erro));
-        return;
-    }
-    gArquivoAberto = true;
+    const auto c = gArquivo.Carregar(
+        NomeArqQuest,
+        [&](qint64, const char* bytes) {
+            ++lidos;
+            std::memcpy(&TabQuestoes[lidos], bytes, sizeof(TRegQuestao));
+            std::memcpy(&TabQuestoesArq[lidos], bytes, sizeof(TRegQuestao));
+        },
+        [] { QtdQuestoes = 0; });
+    if (c.Resultado == plataforma::ArquivoTabela::Como::Falhou) return;
     QtdQuestoes = lidos;
-    gCauda = r.Cauda;
 
     // Uma chave inutilizável não interrompe a carga: o registro fica fora do sorteio (para
     // não mostrar texto embaralhado) e a caixa de erro sai uma vez só, no fim.
@@ -131,26 +106,7 @@ void CarregaQuestoes() {
 }
 
 void GravaQuestoes() {
-    if (!gArquivoAberto) return;
-    const auto antes = [](qint64) { plataforma::ProcessarMensagens(); };
-    plataforma::Gravacao ok;
-    if (gExcedentes.isEmpty()) {
-        ok = plataforma::GravarRegistrosBrutos(NomeArqQuest,
-                                               reinterpret_cast<const char*>(&TabQuestoesArq[1]),
-                                               kTamRegistro, QtdQuestoes, antes, gCauda);
-    } else {
-        QByteArray tudo;
-        tudo.reserve(QtdQuestoes * kTamRegistro + gExcedentes.size());
-        tudo.append(reinterpret_cast<const char*>(&TabQuestoesArq[1]), QtdQuestoes * kTamRegistro);
-        tudo.append(gExcedentes);
-        ok = plataforma::GravarRegistrosBrutos(NomeArqQuest, tudo.constData(), kTamRegistro,
-                                               tudo.size() / kTamRegistro, antes, gCauda);
-    }
-    if (!ok)
-        plataforma::MostrarErroUmaVez(
-            QStringLiteral("gravar %1 %2").arg(int(ok.Motivo)).arg(NomeArqQuest),
-            plataforma::TextoFalhaGravacao(CaminhoMostrado(), ok.Motivo, ok.Erro) +
-                QStringLiteral("\rAs questões desta partida continuam valendo como não feitas."));
+    gArquivo.Gravar(NomeArqQuest, reinterpret_cast<const char*>(&TabQuestoesArq[1]), QtdQuestoes);
 }
 
 namespace {
@@ -201,13 +157,10 @@ void ZerarQuestoes() {
     std::memset(gChaveBoa, 0, sizeof gChaveBoa);
     QtdQuestoes = 0;
     NomeArqQuest.clear();
-    gArquivoAberto = false;
-    gExcedentes.clear();
-    gCauda.clear();
+    gArquivo.Zerar();
 }
 
 // Zerada junto com todo o estado global (plataforma/zeragem.h).
-#include "plataforma/zeragem.h"
 namespace {
 const plataforma::Zeragem kZeragem(plataforma::Etapa::Dados, "match/questoes", &ZerarQuestoes);
 }

@@ -15,6 +15,7 @@
 #include "plataforma/espera.h"
 #include "plataforma/kit.h"
 #include "plataforma/som.h"
+#include "plataforma/zeragem.h"
 #include "shell/estado.h"
 #include "shell/uPrin.h"
 
@@ -393,7 +394,6 @@ void ZerarEstadoPartida() {
 }
 
 // Zerada junto com todo o estado global (plataforma/zeragem.h).
-#include "plataforma/zeragem.h"
 namespace {
 const plataforma::Zeragem kZeragem(plataforma::Etapa::Jogo, "match/uJogo", &ZerarEstadoPartida);
 }

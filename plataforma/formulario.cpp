@@ -4,6 +4,7 @@
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/kit.h"
+#include "plataforma/zeragem.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -277,7 +278,6 @@ void teste::ReiniciarFormularios() {
 } // namespace plataforma
 
 // Zerada junto com todo o estado global (plataforma/zeragem.h).
-#include "plataforma/zeragem.h"
 namespace {
 const plataforma::Zeragem kZeragem(plataforma::Etapa::Janelas, "plataforma/formulario", &plataforma::teste::ReiniciarFormularios);
 }

@@ -234,6 +234,12 @@ LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
 Gravacao GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
                                qint64 quantidade, const std::function<void(qint64)>& antesDeCada,
                                const QByteArray& cauda) {
+    return GravarEmPedacos(caminho, {QByteArrayView(dados, quantidade * tamanho), cauda},
+                           quantidade, antesDeCada);
+}
+
+Gravacao GravarEmPedacos(const QString& caminho, std::initializer_list<QByteArrayView> pedacos,
+                         qint64 quantidade, const std::function<void(qint64)>& antesDeCada) {
     // Um link continua link: o arquivo substituído é aquele para onde ele aponta.
     QByteArray alvo = QFile::encodeName(caminho);
     struct stat antigo;
@@ -268,15 +274,15 @@ Gravacao GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizet
             if (::fchown(fd, dono.st_uid, dono.st_gid) != 0) return desistir(FalhouPorErrno());
     }
     // Registro por registro só as mensagens e a costura de falhas; os bytes vão numa escrita
-    // só, que é o que custa.
+    // por pedaço, que é o que custa.
     for (qint64 i = 0; i < quantidade; ++i) {
         if (antesDeCada) antesDeCada(i);
         if (CosturaDisco()->FalharAoGravar(caminho, i))
             return desistir(Falhou(Causa::DiscoCheio, ENOSPC));
     }
-    if (!EscreverTudo(fd, dados, quantidade * tamanho) ||
-        !EscreverTudo(fd, cauda.constData(), cauda.size()) || ::fsync(fd) != 0)
-        return desistir(FalhouPorErrno());
+    for (const QByteArrayView p : pedacos)
+        if (!EscreverTudo(fd, p.data(), p.size())) return desistir(FalhouPorErrno());
+    if (::fsync(fd) != 0) return desistir(FalhouPorErrno());
     if (CosturaDisco()->FalharAoTrocar(caminho)) return desistir(Falhou(Causa::Outra, EIO));
     if (::close(fd) != 0) {
         const Gravacao g = FalhouPorErrno();

@@ -3,10 +3,12 @@
 #include "plataforma/costura.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 
@@ -70,6 +72,11 @@ LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
 Gravacao GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
                            qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {},
                            const QByteArray& cauda = {});
+// O mesmo, com o conteúdo em pedaços gravados um depois do outro (a tabela, os registros
+// guardados além dela, a cauda), sem juntá-los numa cópia. `quantidade` conta os registros
+// inteiros de todos os pedaços, para `antesDeCada` e para o disco dos testes.
+Gravacao GravarEmPedacos(const QString& caminho, std::initializer_list<QByteArrayView> pedacos,
+                         qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {});
 
 // Disco da regravação: na produção nunca inventa falhas; os testes simulam disco cheio num
 // registro ou a troca final recusada.
