@@ -96,6 +96,7 @@ QString CaminhoWine(const QString& unix) {
 struct Execucao {
     int codigo = -1;
     QString erros;
+    QString saida;
 };
 
 class PonteiralWindows : public testing::Test {
@@ -133,6 +134,7 @@ protected:
         }
         r.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         r.erros = QString::fromUtf8(p.readAllStandardError());
+        r.saida = QString::fromUtf8(p.readAllStandardOutput());
         return r;
     }
     static Execucao Wine(const QStringList& args, const QString& pasta = QDir::tempPath()) {
@@ -142,6 +144,9 @@ protected:
     static void SetUpTestSuite() {
         tmp = std::make_unique<QTemporaryDir>();
         QDir().mkpath(tmp->filePath("casa/Desktop"));
+        // Um servidor do Wine só, vivo até o fim da suíte: sem ele, um comando que começa
+        // enquanto o servidor do anterior se despede sai com 1 sem dizer nada.
+        Roda(WINESERVER, {"-p"});
         // O primeiro arranque do prefixo é o passo lento: tem mais tempo.
         if (Roda(WINE, {"wineboot", "-i"}, QDir::tempPath(), 120000).codigo != 0) return;
         // Driver gráfico nulo: as janelas existem sem tela.
@@ -171,12 +176,11 @@ protected:
     // (lento numa máquina carregada) devolve a primeira ao valor padrão antes do Ponteiral ler.
     static void DefineAreaNoRegistro(const QString& valor, QString doUsuario = {}) {
         if (doUsuario.isEmpty()) doUsuario = valor;
-        ASSERT_EQ(Wine({"reg", "add", ChaveUserShellFolders, "/v", "Desktop", "/t",
-                        "REG_EXPAND_SZ", "/d", doUsuario, "/f"})
-                      .codigo,
-                  0);
-        ASSERT_EQ(
-            Wine({"reg", "add", ChaveShellFolders, "/v", "Desktop", "/d", valor, "/f"}).codigo, 0);
+        Execucao r = Wine({"reg", "add", ChaveUserShellFolders, "/v", "Desktop", "/t",
+                           "REG_EXPAND_SZ", "/d", doUsuario, "/f"});
+        ASSERT_EQ(r.codigo, 0) << (r.saida + r.erros).toStdString();
+        r = Wine({"reg", "add", ChaveShellFolders, "/v", "Desktop", "/d", valor, "/f"});
+        ASSERT_EQ(r.codigo, 0) << (r.saida + r.erros).toStdString();
     }
 
     // A área de trabalho do Wine, vista do Linux.
