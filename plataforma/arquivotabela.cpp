@@ -32,10 +32,7 @@ ArquivoTabela::Carga ArquivoTabela::Carregar(const QString& caminho,
         return c;
     }
     if (limpar) limpar();
-    estado_ = Estado::SemCarga;
-    pendente_ = false;
-    excedentes_.clear();
-    cauda_.clear();
+    Zerar();
 
     if (d_.CriaAusente && !QFileInfo::exists(caminho)) {
         // Primeira vez nesta pasta. Se a pasta não deixa criar, quem avisa é a gravação.
