@@ -474,8 +474,12 @@ int LimparTemporarios(const QStringList& arquivos, const QList<Identidade>& past
     int apagados = 0;
     // Apaga os temporários do nome `nome` na pasta aberta `pasta`, se ela está travada.
     const auto limpar = [&](int pasta, const QByteArray& nome) {
-        struct stat sp;
-        if (::fstat(pasta, &sp) != 0 || !pastasTravadas.contains(IdDe(sp))) return;
+        // A pasta travada ou uma pasta logo dentro dela (PastaImg, na do programa).
+        struct stat sp, acima;
+        if (::fstat(pasta, &sp) != 0) return;
+        if (!pastasTravadas.contains(IdDe(sp)) &&
+            (::fstatat(pasta, "..", &acima, 0) != 0 || !pastasTravadas.contains(IdDe(acima))))
+            return;
         const int copia = ::openat(pasta, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (copia < 0) return;
         DIR* d = ::fdopendir(copia);

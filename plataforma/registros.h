@@ -119,7 +119,8 @@ Costura<Disco>& CosturaDisco();
 bool NomeDeTemporario(const QString& nomeDoArquivo, const QString& candidato);
 // Apaga os temporários que gravações interrompidas deixaram ao lado de cada arquivo (e ao lado
 // do arquivo para onde um link confiável aponta). Só nomes que as gravações criam, só arquivos
-// comuns do usuário efetivo, e só nas pastas de `pastasTravadas` (as que a trava do jogo cobre).
+// comuns do usuário efetivo, e só nas pastas de `pastasTravadas` (as que a trava do jogo cobre)
+// e nas pastas logo dentro delas.
 // Devolve quantos apagou.
 int LimparTemporarios(const QStringList& arquivos, const QList<Identidade>& pastasTravadas);
 // A identidade de uma pasta (inválida se não abre).

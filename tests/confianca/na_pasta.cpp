@@ -13,7 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <cstdio>
+#include <QFile>
 #include <iostream>
 #include <string>
 #include <unistd.h>
