@@ -105,6 +105,14 @@ protected:
             if (!p.waitForReadyRead(20000)) break;
         return QString::fromUtf8(p.readLine()).trimmed();
     }
+    // A linha de carga do filho; as caixas que vieram antes ficam em `antes`.
+    static QString Carga(QProcess& p, QString& antes) {
+        for (QString l = Linha(p); !l.isEmpty(); l = Linha(p)) {
+            if (l.startsWith(QStringLiteral("carregou"))) return l;
+            antes += l + u'\n';
+        }
+        return {};
+    }
     // Deixa o filho seguir e devolve tudo o que ele disse até terminar.
     static QString Terminar(QProcess& p) {
         p.write("\n");
@@ -142,7 +150,9 @@ TEST_P(PastaCompartilhada, LinkQuebradoNaoCriaArquivo) {
     const QString alvo = casa_ + QStringLiteral("/novo");
     ASSERT_NO_FATAL_FAILURE(Link(Lista(), alvo, kOutro));
     QProcess& jogo = Rodar(sala_, QStringLiteral("lista"));
-    EXPECT_EQ(Linha(jogo), QStringLiteral("carregou 0 falhou"));
+    QString caixas;
+    EXPECT_EQ(Carga(jogo, caixas), QStringLiteral("carregou 0 falhou"));
+    EXPECT_TRUE(caixas.contains(QStringLiteral("link criado por outro usuário"))) << caixas.toStdString();
     const QString saida = Terminar(jogo);
     EXPECT_TRUE(saida.contains(QStringLiteral("gravou 0"))) << saida.toStdString();
     EXPECT_FALSE(QFileInfo::exists(alvo));
@@ -158,7 +168,9 @@ TEST_P(PastaCompartilhada, LinkParaArquivoProtegidoNemLidoNemGravado) {
     ASSERT_NO_FATAL_FAILURE(Criar(alvo, antes, Uid(), Uid(), 0600));
     ASSERT_NO_FATAL_FAILURE(Link(Lista(), alvo, kOutro));
     QProcess& jogo = Rodar(sala_, QStringLiteral("lista"));
-    EXPECT_EQ(Linha(jogo), QStringLiteral("carregou 0 falhou"));
+    QString caixas;
+    EXPECT_EQ(Carga(jogo, caixas), QStringLiteral("carregou 0 falhou"));
+    EXPECT_TRUE(caixas.contains(QStringLiteral("link criado por outro usuário"))) << caixas.toStdString();
     const QString saida = Terminar(jogo);
     EXPECT_TRUE(saida.contains(QStringLiteral("gravou 0"))) << saida.toStdString();
     EXPECT_EQ(apoio::LerArquivo(alvo), antes);
