@@ -1,11 +1,14 @@
 #include "album/jogadores.h"
 
 #include "plataforma/arquivotabela.h"
+#include "plataforma/caminhos.h"
+#include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
 #include "plataforma/pastadados.h"
 #include "plataforma/zeragem.h"
 
+#include <QFileInfo>
 #include <cstring>
 
 TJogador Jogadores[kMaxJogadores + 1];
@@ -28,8 +31,8 @@ constexpr plataforma::DescricaoArquivo kArquivoJogadores{
     .CaminhoCompleto = true,
     .FalhaCarga = u"Não foi possível ler a lista de jogadores no arquivo\r%1\r%2\r"
                   u"Confira se o arquivo pode ser lido. Ele não foi alterado.",
-    .AposFalhaGravar = u"Os jogadores continuam na memória até o jogo fechar: a próxima "
-                       u"gravação tenta de novo.",
+    .AposFalhaGravar = u"Os jogadores continuam na memória: o jogo tenta gravá-los de novo "
+                       u"na próxima gravação e ao fechar.",
 };
 plataforma::ArquivoTabela gArquivo(kArquivoJogadores);
 
@@ -107,6 +110,21 @@ CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>
 bool GravarJogadores() {
     return gArquivo.Gravar(CaminhoJogadores(), reinterpret_cast<const char*>(&Jogadores[1]),
                            QtdJogadores) == plataforma::ArquivoTabela::Gravado::Sim;
+}
+
+void GravarJogadoresAoSair() {
+    while (gArquivo.Pendente()) {
+        plataforma::NovaExibicao(); // a caixa da falha sai de novo, se for o caso
+        if (GravarJogadores()) return;
+        if (!plataforma::Escolher(
+                QStringLiteral("Os jogadores não foram gravados no arquivo\r%1\r"
+                               "Se o jogo fechar agora, o que mudou desde a última gravação (um "
+                               "jogador novo, figurinhas) se perde. Resolva o problema (libere "
+                               "espaço no disco, por exemplo) e tente de novo.")
+                    .arg(plataforma::CaminhoParaMostrar(QFileInfo(CaminhoJogadores()).absoluteFilePath())),
+                QStringLiteral("Tentar de novo"), QStringLiteral("Sair sem gravar")))
+            return;
+    }
 }
 
 void GuardarJogadorAtual() {

@@ -71,6 +71,10 @@ CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>
 // próxima gravação. Depois de uma carga que não conseguiu ler o arquivo, não grava nada.
 bool GravarJogadores();
 
+// Ao fechar o jogo: se a última gravação falhou, tenta de novo; se ainda falha, pergunta ao
+// jogador se tenta outra vez ou sai sem gravar.
+void GravarJogadoresAoSair();
+
 // Copia JogadorAtual para a posição NumJogadorAtual de Jogadores (0: nada).
 void GuardarJogadorAtual();
 

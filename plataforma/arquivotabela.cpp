@@ -34,15 +34,18 @@ ArquivoTabela::Carga ArquivoTabela::Carregar(const QString& caminho,
     if (limpar) limpar();
     Zerar();
 
-    if (d_.CriaAusente && !QFileInfo::exists(caminho)) {
+    if (d_.CriaAusente && !ExisteNome(caminho)) {
         // Primeira vez nesta pasta. Se a pasta não deixa criar, quem avisa é a gravação.
-        GravarEmPedacos(caminho, {}, 0);
+        id_ = GravarEmPedacos(caminho, {}, 0).Id;
         estado_ = Estado::Aberto;
         c.Resultado = Como::Criado;
         return c;
     }
 
     LeituraRegistros r;
+    const qint64 limite = d_.Excedentes == PoliticaExcedentes::Devolver
+                              ? (d_.Capacidade * DescricaoArquivo::kVezesCapacidade + 1) * d_.Tamanho
+                              : 0;
     if (d_.ExigeEscrita && !Gravavel(caminho))
         r.Motivo = Causa::SemPermissao;
     else
@@ -58,7 +61,7 @@ ArquivoTabela::Carga ArquivoTabela::Carregar(const QString& caminho,
                     excedentes_.append(bytes, d_.Tamanho);
                 return true;
             },
-            d_.ExigeEscrita);
+            d_.ExigeEscrita, limite);
     if (!r.Aberto) {
         estado_ = Estado::Falhou;
         excedentes_.clear();
@@ -70,6 +73,7 @@ ArquivoTabela::Carga ArquivoTabela::Carregar(const QString& caminho,
         return c;
     }
     estado_ = Estado::Aberto;
+    id_ = r.Id;
     c.Resultado = Como::Lido;
     c.NoArquivo = r.Lidos;
     if (r.Cauda.isEmpty()) return c;
@@ -93,9 +97,20 @@ ArquivoTabela::Gravado ArquivoTabela::Gravar(const QString& caminho, const char*
     if (d_.MensagensAoGravar) antes = [](qint64) { ProcessarMensagens(); };
     const Gravacao g = GravarEmPedacos(
         caminho, {QByteArrayView(tabela, quantidade * d_.Tamanho), excedentes_, cauda_},
-        quantidade + QtdExcedentes(), antes);
+        quantidade + QtdExcedentes(), antes, id_);
     pendente_ = !g;
-    if (g) return Gravado::Sim;
+    if (g) {
+        id_ = g.Id;
+        if (g.DonoPerdido)
+            MostrarErroUmaVez(
+                QStringLiteral("dono %1").arg(caminho),
+                QStringLiteral("O arquivo\r%1\rfoi gravado, mas não pôde continuar com o dono "
+                               "e o grupo que tinha: agora ele é seu. Se outra pessoa também "
+                               "joga com este arquivo, peça a ela (ou a quem cuida do "
+                               "computador) que confira as permissões dele.")
+                    .arg(Mostrado(caminho)));
+        return Gravado::Sim;
+    }
     MostrarErroUmaVez(QStringLiteral("gravar %1 %2").arg(int(g.Motivo)).arg(caminho),
                       TextoFalhaGravacao(Mostrado(caminho), g.Motivo, g.Erro) + u'\r' +
                           d_.AposFalhaGravar.toString());
@@ -104,6 +119,7 @@ ArquivoTabela::Gravado ArquivoTabela::Gravar(const QString& caminho, const char*
 
 void ArquivoTabela::Zerar() {
     estado_ = Estado::SemCarga;
+    id_ = {};
     pendente_ = false;
     excedentes_.clear();
     cauda_.clear();

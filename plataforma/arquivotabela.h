@@ -4,6 +4,8 @@
 // incompleto no fim, carga que falha (que caixa, o que fica), gravação que falha (que caixa, o
 // que se guarda) e a regravação atômica. Cada arquivo só declara o que tem de próprio numa
 // DescricaoArquivo.
+#include "plataforma/registros.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -28,6 +30,9 @@ struct DescricaoArquivo {
     qint64 Capacidade = 0; // vagas da tabela
     PoliticaExcedentes Excedentes = PoliticaExcedentes::Devolver;
     PoliticaCauda Cauda = PoliticaCauda::Devolver;
+    // Com excedentes devolvidos, um arquivo maior que kVezesCapacidade vezes a tabela não é
+    // lido (caixa da carga): tudo o que é lido fica na memória.
+    static constexpr qint64 kVezesCapacidade = 8;
     // A carga recusa o arquivo que a regravação não poderia substituir (nem rodando como root).
     bool ExigeEscrita = false;
     // Arquivo ausente: nasce vazio, sem caixa (se nem isso der, avisa a gravação).
@@ -82,6 +87,9 @@ public:
     QByteArrayView Excedentes() const { return excedentes_; }
     qint64 QtdExcedentes() const { return excedentes_.size() / d_.Tamanho; }
 
+    // A última gravação falhou: a memória tem o que o arquivo não tem.
+    bool Pendente() const { return pendente_; }
+
     // Volta ao estado do início do programa.
     void Zerar();
 
@@ -89,6 +97,7 @@ private:
     QString Mostrado(const QString& caminho) const;
 
     const DescricaoArquivo d_;
+    Identidade id_; // o arquivo lido (ou o que a última gravação deixou)
     enum class Estado { SemCarga, Aberto, Falhou } estado_ = Estado::SemCarga;
     bool pendente_ = false; // a última gravação falhou
     QByteArray excedentes_;

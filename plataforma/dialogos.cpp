@@ -32,6 +32,10 @@ void MostrarErro(const QString& texto) { CosturaDialogos()->Erro(texto); }
 void MostrarMensagem(const QString& texto) { CosturaDialogos()->Mensagem(texto); }
 bool Confirmar(const QString& texto) { return CosturaDialogos()->Confirmar(texto); }
 
+bool Escolher(const QString& texto, const QString& primeiro, const QString& segundo) {
+    return CosturaDialogos()->Escolher(texto, primeiro, segundo);
+}
+
 QString TextoErroAbrir(const QString& variavel, const QString& caminho, const QString& causa) {
     QString t = QStringLiteral("Problemas para abrir o arquivo \r") + variavel +
                 QStringLiteral(": ") + caminho;

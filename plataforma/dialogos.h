@@ -12,6 +12,12 @@ public:
     virtual void Erro(const QString& texto) = 0;     // ícone de erro, botão OK
     virtual void Mensagem(const QString& texto) = 0; // botão OK
     virtual bool Confirmar(const QString& texto) = 0; // ícone de pergunta, Sim/Não
+    // Pergunta com dois botões de textos próprios; true = o primeiro.
+    virtual bool Escolher(const QString& texto, const QString& primeiro, const QString& segundo) {
+        (void)primeiro;
+        (void)segundo;
+        return Confirmar(texto);
+    }
 };
 
 // Produção: as caixas da tela quando há janelas (as janelas instalam); sem tela (ferramentas),
@@ -28,6 +34,7 @@ std::unique_ptr<Dialogos> CriarDialogosDaTela();
 void MostrarErro(const QString& texto);
 void MostrarMensagem(const QString& texto);
 bool Confirmar(const QString& texto);
+bool Escolher(const QString& texto, const QString& primeiro, const QString& segundo);
 
 // "Problemas para abrir o arquivo \r" + variável + ": " + caminho, e a causa na linha de baixo
 // quando se sabe qual é.

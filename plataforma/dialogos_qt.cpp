@@ -45,6 +45,17 @@ public:
         return caixa.clickedButton() == sim;
     }
 
+    bool Escolher(const QString& t, const QString& primeiro, const QString& segundo) override {
+        QMessageBox caixa(QMessageBox::Warning, Titulo(), t, QMessageBox::NoButton,
+                          QApplication::activeWindow());
+        QPushButton* um = caixa.addButton(primeiro, QMessageBox::AcceptRole);
+        caixa.addButton(segundo, QMessageBox::RejectRole); // também o Esc
+        caixa.setDefaultButton(um);
+        Vestir(caixa);
+        caixa.exec();
+        return caixa.clickedButton() == um;
+    }
+
 private:
     static QString Titulo() { return QApplication::applicationName(); }
     static void Avisar(QMessageBox::Icon icone, const QString& t) {

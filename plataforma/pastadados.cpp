@@ -39,13 +39,15 @@ struct Escolha {
     bool Dados = false, Lista = false;
 };
 
+bool gInstalado = false;
+
 const Escolha& Escolher(bool deNovo = false) {
     static Escolha e;
     const QString programa = PastaPrograma(), trabalho = QDir::currentPath();
     Permissoes* quem = &*CosturaPermissoes();
     if (deNovo || quem != e.Quem || programa != e.Programa || trabalho != e.Trabalho) {
         // "." e não o caminho em texto: o nome da pasta de trabalho pode não ser UTF-8.
-        e = Escolha{programa, trabalho, quem, !quem->PodeGravar(programa),
+        e = Escolha{programa, trabalho, quem, gInstalado || !quem->PodeGravar(programa),
                     !quem->PodeGravar(QStringLiteral("."))};
     }
     return e;
@@ -66,6 +68,10 @@ QString Relativo(const ArquivoComMarcas& a) {
 }
 
 QString CriarPasta(const QString& pasta) {
+    if (pasta.isEmpty())
+        return QStringLiteral("Não foi possível saber qual é a pasta pessoal do usuário: a "
+                              "variável HOME não está definida. Abra o jogo numa sessão normal "
+                              "do seu usuário (ou defina HOME).");
     if (QDir().mkpath(pasta) && CosturaPermissoes()->PodeGravar(pasta)) return {};
     return QStringLiteral("Não foi possível criar a pasta de dados do jogo, ou gravar nela:\r%1")
         .arg(QDir::toNativeSeparators(pasta));
@@ -79,7 +85,15 @@ Costura<Permissoes>& CosturaPermissoes() {
     return c;
 }
 
+void DefinirProgramaInstalado(bool instalado) {
+    gInstalado = instalado;
+    Escolher(true);
+}
+
 QString PastaDadosJogador() {
+    // Sem pasta pessoal o Qt cairia na raiz do sistema ("/.local/share").
+    if (!qgetenv("XDG_DATA_HOME").startsWith('/') && !qgetenv("HOME").startsWith('/'))
+        return {};
     return ComBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                     QStringLiteral("/quiqueta"));
 }

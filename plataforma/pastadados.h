@@ -34,8 +34,12 @@ struct ArquivoComMarcas {
 extern const ArquivoComMarcas kBancoComMarcas;    // Quest1.Dat
 extern const ArquivoComMarcas kLegendasComMarcas; // PastaImg\LegendasImg.Dat
 
-// Pasta de dados do jogador (termina com '/').
+// Pasta de dados do jogador (termina com '/'); vazia quando não se sabe qual é a pasta pessoal
+// (sem HOME nem XDG_DATA_HOME absolutos): nunca a raiz do sistema.
 QString PastaDadosJogador();
+// A pasta do programa é a de uma instalação do sistema (o pacote): nunca é gravada, nem por
+// quem roda como root, a quem as permissões não barram.
+void DefinirProgramaInstalado(bool instalado);
 // O banco e as legendas ficam na cópia da pasta de dados (a pasta do programa não é gravável).
 bool DadosNaPastaDoJogador();
 // Caminho do arquivo com marcas que o jogo lê e regrava.

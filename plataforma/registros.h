@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstring>
@@ -25,6 +26,10 @@ enum class Causa {
     SemPermissao, // o arquivo ou a pasta não deixam
     SoLeitura,    // a pasta está num disco somente leitura
     DiscoCheio,
+    Trocado,      // o arquivo não é mais o que o jogo leu (outro arquivo tomou o nome)
+    LinkAlheio,   // um link de outro usuário no caminho: o jogo não o segue
+    LinkQuebrado, // um link que aponta para um arquivo que não existe: o jogo não o cria
+    Grande,       // muito maior que o que a tabela comporta
     Outra,
 };
 Causa CausaDoErro(int erro); // errno -> causa
@@ -35,11 +40,22 @@ QString TextoCausaAbertura(Causa causa, int erro = 0);
 // que se mostra ao jogador.
 QString TextoFalhaGravacao(const QString& caminho, Causa causa, int erro = 0);
 
+// Qual arquivo é (dispositivo e inode): o mesmo nome pode passar a ser outro arquivo.
+struct Identidade {
+    quint64 Dispositivo = 0;
+    quint64 Inode = 0;
+    bool Vale() const { return Inode != 0; }
+    bool operator==(const Identidade&) const = default;
+};
+
 // Resultado de uma regravação: converte-se em bool (true = gravou).
 struct Gravacao {
     bool Ok = false;
     Causa Motivo = Causa::Nenhuma;
     int Erro = 0; // errno, quando houve
+    Identidade Id; // o arquivo gravado
+    // Gravou, mas nem o dono nem o grupo do arquivo antigo puderam ser mantidos.
+    bool DonoPerdido = false;
     operator bool() const { return Ok; }
 };
 
@@ -54,20 +70,28 @@ struct LeituraRegistros {
     qint64 Lidos = 0;       // registros inteiros entregues
     qint64 Existentes = 0;  // registros inteiros no arquivo (pode passar de Lidos)
     QByteArray Cauda;       // bytes depois do último registro inteiro (lidos só se todos foram)
+    Identidade Id;          // o arquivo que foi lido
 };
+
+// Links no fim de um caminho só são seguidos quando são do usuário efetivo ou do root (a regra
+// que o sistema usa em pastas compartilhadas): um link plantado por outro usuário nunca leva o
+// jogo a ler ou gravar outro arquivo.
+// Devolve se há algo no nome (arquivo, link ou outra coisa), sem seguir links.
+bool ExisteNome(const QString& caminho);
 
 // Lê registros inteiros de `tamanho` bytes, do primeiro em diante, entregando cada um a
 // `aoLer(indice, bytes)`; `aoLer` devolve false para parar. Uma cauda parcial é ignorada.
 // `exigeEscrita`: o arquivo também precisa poder ser aberto para escrita.
+// `limite` (em bytes, 0 = sem limite): um arquivo maior não é lido (Causa::Grande).
 LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
                                     const std::function<bool(qint64, const char*)>& aoLer,
-                                    bool exigeEscrita = false);
+                                    bool exigeEscrita = false, qint64 limite = 0);
 
 // Regrava o arquivo inteiro de forma atômica (arquivo temporário na mesma pasta, depois
 // renomeação, e a pasta sincronizada): uma falha nunca deixa o arquivo pela metade nem perde o
 // conteúdo anterior. O arquivo novo fica com o dono, o grupo e as permissões do antigo; um link
-// simbólico continua link, e quem muda é o arquivo para onde ele aponta. Só arquivo comum é
-// substituído. `antesDeCada` roda antes de cada registro (para processar mensagens). `cauda`
+// simbólico (do jogador ou do root) continua link, e quem muda é o arquivo para onde ele aponta;
+// nada é criado através de um link quebrado. Só arquivo comum é substituído. `antesDeCada` roda antes de cada registro (para processar mensagens). `cauda`
 // vai depois dos registros, como veio (um registro incompleto do fim do arquivo).
 Gravacao GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
                            qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {},
@@ -75,8 +99,11 @@ Gravacao GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizet
 // O mesmo, com o conteúdo em pedaços gravados um depois do outro (a tabela, os registros
 // guardados além dela, a cauda), sem juntá-los numa cópia. `quantidade` conta os registros
 // inteiros de todos os pedaços, para `antesDeCada` e para o disco dos testes.
+// `esperada`: a identidade do arquivo que foi lido (ou gravado por último); se o nome agora é de
+// outro arquivo, nada é gravado (Causa::Trocado).
 Gravacao GravarEmPedacos(const QString& caminho, std::initializer_list<QByteArrayView> pedacos,
-                         qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {});
+                         qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {},
+                         const Identidade& esperada = {});
 
 // Disco da regravação: na produção nunca inventa falhas; os testes simulam disco cheio num
 // registro ou a troca final recusada.
@@ -91,9 +118,13 @@ Costura<Disco>& CosturaDisco();
 // Nome do temporário de uma regravação: o nome do arquivo + ".gravando." + 6 caracteres.
 bool NomeDeTemporario(const QString& nomeDoArquivo, const QString& candidato);
 // Apaga os temporários que gravações interrompidas deixaram ao lado de cada arquivo (e ao lado
-// do arquivo para onde um link aponta). Só nomes que as gravações criam, só arquivos comuns.
-// Chamar só com a trava do jogo na mão. Devolve quantos apagou.
-int LimparTemporarios(const QStringList& arquivos);
+// do arquivo para onde um link confiável aponta). Só nomes que as gravações criam, só arquivos
+// comuns do usuário efetivo, e só nas pastas de `pastasTravadas` (as que a trava do jogo cobre)
+// e nas pastas logo dentro delas.
+// Devolve quantos apagou.
+int LimparTemporarios(const QStringList& arquivos, const QList<Identidade>& pastasTravadas);
+// A identidade de uma pasta (inválida se não abre).
+Identidade IdentidadeDaPasta(const QString& pasta);
 
 template <typename T>
 LeituraRegistros LerRegistros(const QString& caminho,

@@ -1,4 +1,5 @@
 // Quiqueta: o quiz de futebol.
+#include "plataforma/pastadados.h"
 #include "plataforma/caminhos.h"
 #include "shell/programa.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // instalada funciona também extraída noutra raiz.
     plataforma::DefinirPastaPrograma(QDir::cleanPath(
         QDir(app.applicationDirPath()).filePath(QStringLiteral(QUIQUETA_PASTA_DADOS))));
+    plataforma::DefinirProgramaInstalado(true);
 #endif
     return ExecutarQuiqueta(app);
 }

@@ -103,7 +103,7 @@ int ExecutarQuiqueta(QApplication& app) {
     }
     // Com a trava na mão nenhuma outra cópia está gravando: o que sobrou de gravações
     // interrompidas é lixo.
-    if (erroDados.isEmpty()) plataforma::LimparTemporarios(ArquivosRegravados());
+    if (erroDados.isEmpty()) plataforma::LimparTemporarios(ArquivosRegravados(), trava.Pastas());
     if (erroDados.isEmpty()) erroDados = plataforma::PrepararPastaDados();
     if (!erroDados.isEmpty()) {
         if (TemTelaVisivel()) plataforma::UsarDialogosDaTela();

@@ -11,6 +11,7 @@
 #include <QSysInfo>
 #include <algorithm>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,11 +20,32 @@ namespace {
 
 const char kNomeTrava[] = ".Quiqueta.trava";
 
-bool SoLeitura(int erro) { return erro == EROFS || erro == EACCES || erro == EPERM; }
-
 QString Mostrar(int pasta) {
     return plataforma::CaminhoParaMostrar(QStringLiteral("/proc/self/fd/%1/").arg(pasta) +
                                           QString::fromLatin1(kNomeTrava));
+}
+
+QString NomeDoUsuario(uid_t uid) {
+    struct passwd pw, *achado = nullptr;
+    char buf[4096];
+    if (::getpwuid_r(uid, &pw, buf, sizeof buf, &achado) == 0 && achado)
+        return QString::fromLocal8Bit(achado->pw_name);
+    return QStringLiteral("número %1").arg(uid);
+}
+
+// O que a trava de outra cópia diz de quem a segura: processo, computador e usuário.
+QString QuemSegura(int fd, const struct stat& st) {
+    char buf[512];
+    const ssize_t n = ::pread(fd, buf, sizeof buf, 0);
+    const QList<QByteArray> linhas = QByteArray(buf, n > 0 ? n : 0).split('\n');
+    QStringList partes;
+    if (const qint64 pid = linhas.value(0).trimmed().toLongLong(); pid > 0)
+        partes << QStringLiteral("processo %1").arg(pid);
+    if (const QByteArray maquina = linhas.value(2).trimmed(); !maquina.isEmpty())
+        partes << QStringLiteral("no computador %1").arg(QString::fromUtf8(maquina.left(64)));
+    if (st.st_uid != ::geteuid()) partes << QStringLiteral("do usuário %1").arg(NomeDoUsuario(st.st_uid));
+    if (partes.isEmpty()) return {};
+    return QStringLiteral("A cópia aberta: %1.").arg(partes.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -41,12 +63,14 @@ QString NomeArquivoTrava() {
     return QString::fromLatin1(kNomeTrava);
 }
 
-QString TextoJogoJaAberto(const QString& trava) {
-    return QStringLiteral("O Quiqueta já está aberto nesta pasta.\r"
+QString TextoJogoJaAberto(const QString& trava, const QString& quem) {
+    return QStringLiteral("O Quiqueta já está aberto nesta pasta.\r%2"
                           "Use a janela do jogo que já está aberta: esta cópia vai fechar sem "
                           "mexer em nada.\r\r"
-                          "Se nenhum Quiqueta estiver aberto, apague o arquivo\r%1")
-        .arg(QDir::toNativeSeparators(trava));
+                          "Quem segura a pasta é o arquivo de trava\r%1\r"
+                          "A trava se solta sozinha quando aquele jogo fecha; apagar o arquivo "
+                          "não adianta.")
+        .arg(QDir::toNativeSeparators(trava), quem.isEmpty() ? QString() : quem + u'\r');
 }
 
 QString TravaDoJogo::Mensagem() const {
@@ -54,7 +78,7 @@ QString TravaDoJogo::Mensagem() const {
     case Resultado::Travada:
         return {};
     case Resultado::Ocupada:
-        return TextoJogoJaAberto(problema_);
+        return TextoJogoJaAberto(problema_, quem_);
     case Resultado::NaoComum:
         return QStringLiteral("O arquivo de trava do Quiqueta\r%1\rnão é um arquivo comum: é "
                               "uma pasta, um link ou um canal com esse nome.\r"
@@ -77,16 +101,24 @@ QString TravaDoJogo::Mensagem() const {
 TravaDoJogo::TravaDoJogo() = default;
 TravaDoJogo::~TravaDoJogo() { Soltar(); }
 
+QList<plataforma::Identidade> TravaDoJogo::Pastas() const {
+    QList<plataforma::Identidade> r;
+    for (const Trava& t : travas_)
+        r << t.Id;
+    return r;
+}
+
 void TravaDoJogo::Soltar() {
     for (const Trava& t : travas_) {
-        // Só apaga se o arquivo ainda é o nosso.
+        // Só apaga se o nome ainda é do nosso arquivo, e ainda com o flock na mão: quem abriu o
+        // arquivo antes de ele sumir vê, depois do flock, que o nome não é mais dele.
         struct stat meu, atual;
-        if (t.Fd >= 0 && ::fstat(t.Fd, &meu) == 0 &&
-            ::fstatat(t.Pasta, t.Nome.constData(), &atual, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (::fstat(t.Fd, &meu) == 0 &&
+            ::fstatat(t.Pasta, kNomeTrava, &atual, AT_SYMLINK_NOFOLLOW) == 0 &&
             meu.st_dev == atual.st_dev && meu.st_ino == atual.st_ino)
-            ::unlinkat(t.Pasta, t.Nome.constData(), 0);
-        if (t.Fd >= 0) ::close(t.Fd);
-        ::close(t.Pasta); // solta o flock da pasta
+            ::unlinkat(t.Pasta, kNomeTrava, 0);
+        ::close(t.Fd);
+        ::close(t.Pasta);
     }
     travas_.clear();
 }
@@ -94,17 +126,10 @@ void TravaDoJogo::Soltar() {
 TravaDoJogo::Resultado TravaDoJogo::Travar(const QStringList& pastas) {
     Soltar();
     problema_.clear();
+    quem_.clear();
     erro_ = 0;
     resultado_ = Resultado::Travada;
     std::vector<std::pair<dev_t, ino_t>> vistas;
-
-    const auto falhar = [&](Resultado r, int pasta, int erro) {
-        resultado_ = r;
-        erro_ = erro;
-        problema_ = Mostrar(pasta);
-        Soltar();
-        return r;
-    };
 
     for (const QString& p : pastas) {
         const QByteArray nome = QFile::encodeName(p.isEmpty() ? QStringLiteral(".") : p);
@@ -120,58 +145,80 @@ TravaDoJogo::Resultado TravaDoJogo::Travar(const QStringList& pastas) {
             continue;
         }
         vistas.emplace_back(sp.st_dev, sp.st_ino);
+        // Pasta só do usuário que a tem (ninguém mais grava nela).
+        const bool pastaPropria = !(sp.st_mode & (S_IWGRP | S_IWOTH));
 
-        // A trava de verdade é um flock na própria pasta, seguro pela vida do jogo: o sistema o
-        // solta quando o processo morre, vale para todo caminho que chega à pasta, e não depende
-        // de ler o arquivo de trava (vazio, com lixo, de outro usuário).
-        const bool daPasta = ::flock(pasta, LOCK_EX | LOCK_NB) == 0;
-        const bool ocupada = !daPasta && errno == EWOULDBLOCK; // senão: sem flock em pastas
+        // A trava é um flock no arquivo de trava, aberto para escrita: o sistema o solta quando
+        // o processo morre, e só quem pode abrir o arquivo (o dono: 0600) o segura. Nada de
+        // flock na pasta, que qualquer um que a lê tomaria.
         int fd = -1;
-        Resultado r = ocupada && !daPasta ? Resultado::Ocupada : Resultado::Travada;
+        bool criada = false, semTrava = false;
+        Resultado r = Resultado::Travada;
         int erro = 0;
-        bool semTrava = false;
-        for (int tentativa = 0; tentativa < 3 && fd < 0 && r == Resultado::Travada && !semTrava;
+        for (int tentativa = 0; tentativa < 5 && fd < 0 && r == Resultado::Travada && !semTrava;
              ++tentativa) {
+            fd = ::openat(pasta, kNomeTrava, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            criada = false;
+            if (fd < 0 && errno == ENOENT) {
+                fd = ::openat(pasta, kNomeTrava,
+                              O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                              0600);
+                if (fd < 0 && errno == EEXIST) continue;
+                criada = fd >= 0;
+            }
             struct stat st;
-            if (::fstatat(pasta, kNomeTrava, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                if (!S_ISREG(st.st_mode)) {
+            if (fd < 0) {
+                const int e = errno;
+                const bool existe = ::fstatat(pasta, kNomeTrava, &st, AT_SYMLINK_NOFOLLOW) == 0;
+                if (e == ELOOP || e == ENXIO || (existe && !S_ISREG(st.st_mode))) {
                     r = Resultado::NaoComum;
-                    break;
+                } else if (e == EROFS || ::faccessat(pasta, ".", W_OK, AT_EACCESS) != 0) {
+                    semTrava = true; // pasta onde o jogo não grava nada: não há o que proteger
+                } else if (e == EACCES && existe && st.st_uid != ::geteuid()) {
+                    // Trava de outro usuário que não se pode abrir. Numa pasta só nossa, só o
+                    // root a pôs ali (um jogo aberto como root que morreu): sai. Numa pasta
+                    // compartilhada, é de outra pessoa, e fica.
+                    if (sp.st_uid == ::geteuid() && pastaPropria &&
+                        ::unlinkat(pasta, kNomeTrava, 0) == 0)
+                        continue;
+                    r = Resultado::Ocupada;
+                    quem_ = QStringLiteral("Ele foi aberto por outro usuário deste computador "
+                                           "(%1): espere essa pessoa fechar o jogo, ou jogue "
+                                           "numa pasta só sua.")
+                                .arg(NomeDoUsuario(st.st_uid));
+                } else {
+                    r = Resultado::Falhou;
+                    erro = e;
                 }
-                if (!daPasta) {
-                    // Sem flock na pasta: vale o flock no próprio arquivo de trava.
-                    const int outra = ::openat(pasta, kNomeTrava,
-                                               O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-                    if (outra < 0 && errno == ENOENT) continue;
-                    const bool viva = outra < 0 || (::flock(outra, LOCK_SH | LOCK_NB) != 0 &&
-                                                    errno == EWOULDBLOCK);
-                    if (outra >= 0) ::close(outra);
-                    if (viva) {
-                        r = Resultado::Ocupada;
-                        break;
-                    }
-                }
-                // Trava de um jogo que morreu: sai a velha, entra a nossa.
-                if (::unlinkat(pasta, kNomeTrava, 0) != 0 && errno != ENOENT) {
-                    if (SoLeitura(errno)) semTrava = true; // pasta onde nada se grava
-                    else {
-                        r = Resultado::Falhou;
-                        erro = errno;
-                    }
-                    break;
-                }
+                break;
             }
-            fd = ::openat(pasta, kNomeTrava, O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC,
-                          0644);
-            if (fd >= 0) break;
-            if (errno == EEXIST) continue;
-            if (SoLeitura(errno)) {
-                // Pasta somente leitura: o jogo não grava nada nela, não há o que proteger.
-                semTrava = true;
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                r = Resultado::NaoComum;
+            } else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                if (errno == EWOULDBLOCK) {
+                    r = Resultado::Ocupada;
+                    quem_ = QuemSegura(fd, st);
+                } else {
+                    r = Resultado::Falhou;
+                    erro = errno;
+                }
             } else {
-                r = Resultado::Falhou;
-                erro = errno;
+                // Com o flock na mão, o nome ainda tem de ser deste arquivo: quem soltou a trava
+                // pode tê-lo apagado no meio (aí, de novo, com o arquivo novo).
+                struct stat agora;
+                if (::fstatat(pasta, kNomeTrava, &agora, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    agora.st_dev == st.st_dev && agora.st_ino == st.st_ino) {
+                    if (st.st_uid == ::geteuid() && (st.st_mode & 077)) ::fchmod(fd, 0600);
+                    // Root na pasta só de um jogador: a trava é dele, para que o jogo dele
+                    // veja que a pasta está ocupada (e não a possa apagar).
+                    if (criada && ::geteuid() == 0 && sp.st_uid != 0 && pastaPropria &&
+                        ::fchown(fd, sp.st_uid, sp.st_gid) != 0)
+                        erro = 0; // sem isso a trava continua valendo, só não é do jogador
+                    break;
+                }
             }
+            ::close(fd);
+            fd = -1;
         }
         if (fd >= 0) {
             // O número do processo, para quem olhar o arquivo; quem manda é o flock.
@@ -179,30 +226,33 @@ TravaDoJogo::Resultado TravaDoJogo::Travar(const QStringList& pastas) {
                                         "\nQuiqueta\n" + QSysInfo::machineHostName().toUtf8() +
                                         '\n';
             const bool cheio = plataforma::CosturaDisco()->FalharAoGravar(Mostrar(pasta), 0);
-            if ((!daPasta && ::flock(fd, LOCK_EX | LOCK_NB) != 0) || cheio ||
-                ::write(fd, conteudo.constData(), size_t(conteudo.size())) != conteudo.size() ||
+            if (cheio || ::ftruncate(fd, 0) != 0 ||
+                ::pwrite(fd, conteudo.constData(), size_t(conteudo.size()), 0) !=
+                    conteudo.size() ||
                 ::fsync(fd) != 0) {
                 // Sem a trava inteira no disco não se joga: uma trava vazia não protege nada.
                 erro = cheio ? ENOSPC : (errno ? errno : EIO);
                 r = Resultado::Falhou;
-                ::unlinkat(pasta, kNomeTrava, 0);
+                if (criada) ::unlinkat(pasta, kNomeTrava, 0); // ainda com o flock
                 ::close(fd);
                 fd = -1;
             }
         } else if (r == Resultado::Travada && !semTrava) {
-            r = Resultado::Ocupada; // três tentativas perdidas para outra cópia que chegava
+            r = Resultado::Ocupada; // tentativas perdidas para outra cópia que chegava
         }
         if (r != Resultado::Travada) {
-            const Resultado f = falhar(r, pasta, erro);
+            resultado_ = r;
+            erro_ = erro;
+            problema_ = Mostrar(pasta);
+            Soltar();
             ::close(pasta);
-            return f;
+            return r;
         }
-        if (fd < 0 && !daPasta) {
+        if (fd < 0) {
             ::close(pasta);
             continue;
         }
-        // Pasta somente leitura com flock: fica só o flock, sem arquivo.
-        travas_.push_back({fd, pasta, fd >= 0 ? QByteArray(kNomeTrava) : QByteArray()});
+        travas_.push_back({fd, pasta, {quint64(sp.st_dev), quint64(sp.st_ino)}});
     }
     return Resultado::Travada;
 }

@@ -3,6 +3,8 @@
 // as marcas do banco, as legendas sorteadas e os álbuns. Cada cópia trava as pastas dos
 // arquivos que grava (a do programa, ou a de dados do jogador, com o banco e as legendas; a de
 // trabalho, ou a de dados, com a lista) e só abre com todas as travas na mão.
+#include "plataforma/registros.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -27,9 +29,10 @@ public:
     TravaDoJogo(const TravaDoJogo&) = delete;
     TravaDoJogo& operator=(const TravaDoJogo&) = delete;
 
-    // Trava as pastas de PastasDaTrava(). Numa falha nada fica travado. A trava de um jogo que
-    // morreu (vazia, ilegível, de outro usuário, com lixo) é assumida; uma pasta somente
-    // leitura, onde nada é regravado, fica sem trava.
+    // Trava as pastas de PastasDaTrava(). Numa falha nada fica travado. A trava é um flock no
+    // arquivo de trava da pasta, que só o dono pode abrir (0600): quem não grava a pasta não a
+    // toma. A trava de um jogo que morreu (vazia, com lixo, de outro usuário) é assumida; uma
+    // pasta somente leitura, onde nada é regravado, fica sem trava.
     Resultado Travar(const QStringList& pastas = PastasDaTrava());
     // O arquivo de trava do problema (depois de um Travar que falhou).
     QString Ocupada() const { return problema_; }
@@ -37,21 +40,24 @@ public:
     QString Mensagem() const;
     // Quantas travas estão na mão.
     int Travadas() const { return int(travas_.size()); }
+    // As pastas travadas (só nelas a limpeza de temporários mexe).
+    QList<plataforma::Identidade> Pastas() const;
 
 private:
     struct Trava {
         int Fd = -1;        // o arquivo de trava, com flock exclusivo
         int Pasta = -1;     // a pasta, para apagar a trava no fim
-        QByteArray Nome;
+        plataforma::Identidade Id; // a pasta
     };
     void Soltar();
     std::vector<Trava> travas_;
     Resultado resultado_ = Resultado::Travada;
     QString problema_;
+    QString quem_; // quem segura a trava ocupada (processo, computador, usuário), se se sabe
     int erro_ = 0;
 };
 
 // Nome do arquivo de trava em cada pasta.
 QString NomeArquivoTrava();
-// A mensagem da segunda cópia.
-QString TextoJogoJaAberto(const QString& trava);
+// A mensagem da segunda cópia. `quem`: o que se sabe de quem segura a trava.
+QString TextoJogoJaAberto(const QString& trava, const QString& quem = {});

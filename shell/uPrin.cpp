@@ -1,5 +1,6 @@
 #include "shell/uPrin.h"
 
+#include "album/jogadores.h"
 #include "album/legenda.h"
 #include "album/uNome.h"
 #include "dialogs/fMsg.h"
@@ -125,7 +126,10 @@ void TfPrin::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void TfPrin::FormClose() {}
+void TfPrin::FormClose() {
+    // Jogadores que uma gravação que falhou deixou só na memória: última chance de gravá-los.
+    GravarJogadoresAoSair();
+}
 
 void TfPrin::AtivarPropaganda() {
     Randomize();

@@ -496,3 +496,41 @@ TEST_F(UmaCaixaPorFalha, MesmaFalhaNaMesmaExibicao) {
 }
 
 } // namespace
+
+namespace {
+
+// O disco enche no fim da partida de um jogador novo; o espaço volta; o jogador clica "Fim de
+// Jogo" sem abrir a lista de novo: a saída grava o jogador novo. Ainda sem espaço, a saída
+// pergunta, e "Tentar de novo" tenta mesmo.
+class JogadorNovoNaSaida : public GravacaoDeArquivo {};
+
+TEST_F(JogadorNovoNaSaida, GravadoAoSairDepoisQueOEspacoVolta) {
+    ASSERT_NO_FATAL_FAILURE(Preparar(Arquivo::Jogadores));
+    ASSERT_GT(AcrescentarJogador(QStringLiteral("Novato"), QStringLiteral("n@x")), 0);
+    plataforma::teste::FalharGravacaoApos(0);
+    EXPECT_FALSE(GravarJogadores());
+    EXPECT_TRUE(apoio::LerArquivo(caminho_) == antigo_);
+
+    // Ainda cheio: a pergunta sai; "Tentar de novo" tenta (e falha), "Sair sem gravar" sai.
+    dialogos_->Caixas.clear();
+    dialogos_->Respostas = {true, false};
+    GravarJogadoresAoSair();
+    int perguntas = 0;
+    for (const auto& c : dialogos_->Caixas)
+        if (c.Tipo == QStringLiteral("confirmar")) {
+            ++perguntas;
+            EXPECT_TRUE(c.Texto.contains(QStringLiteral("DROVAlbum.dvs"))) << c.Texto.toStdString();
+        }
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_TRUE(apoio::LerArquivo(caminho_) == antigo_);
+
+    // O espaço voltou: a saída grava sem perguntar nada.
+    plataforma::teste::FalharGravacaoApos(-1);
+    dialogos_->Caixas.clear();
+    GravarJogadoresAoSair();
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+    EXPECT_TRUE(apoio::LerArquivo(caminho_) == Memoria(Arquivo::Jogadores));
+    EXPECT_EQ(apoio::LerArquivo(caminho_).size(), 4 * qsizetype(sizeof(TJogador)));
+}
+
+} // namespace

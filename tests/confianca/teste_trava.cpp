@@ -34,6 +34,10 @@ void CopiarPasta(const QString& de, const QString& para) {
     while (it.hasNext()) {
         it.next();
         const QString destino = para + '/' + QDir(de).relativeFilePath(it.filePath());
+        // Uma trava ou um temporário que sobrou de quem jogou na pasta da compilação não é do
+        // jogo.
+        if (it.fileName() == kTrava || it.fileName().contains(QStringLiteral(".gravando.")))
+            continue;
         if (it.fileInfo().isDir())
             QDir().mkpath(destino);
         else
@@ -136,6 +140,10 @@ protected:
         amb.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         amb.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
         amb.insert(QStringLiteral("HOME"), raiz_.filePath(QStringLiteral("casa")));
+        if (semCasa_) {
+            amb.remove(QStringLiteral("HOME"));
+            amb.remove(QStringLiteral("XDG_DATA_HOME"));
+        }
         p->setProcessEnvironment(amb);
         p->start();
         EXPECT_TRUE(p->waitForStarted(10000));
@@ -205,7 +213,7 @@ protected:
     QString programa_, trabalho_, executavel_;
     QStringList montagens_;
     QByteArray nativa_;
-    bool comoJogador_ = false;
+    bool comoJogador_ = false, semCasa_ = false;
     std::vector<std::unique_ptr<QProcess>> jogos_;
 };
 
@@ -336,6 +344,25 @@ const TravaEstranha kTravasEstranhas[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tabela, TravaQueNaoEArquivo, ::testing::ValuesIn(kTravasEstranhas),
                          [](const auto& info) { return std::string(info.param.Nome); });
+
+// ---- sem HOME, numa instalação que o jogador não grava: a caixa diz por quê, e nada vai
+// para a raiz do sistema
+
+TEST_F(UmJogoPorVez, SemCasaAvisaENaoGravaNaRaiz) {
+    if (::geteuid() != 0) GTEST_SKIP() << "precisa de root para rodar como outro usuário";
+    ASSERT_NO_FATAL_FAILURE(DarPastasAoJogador());
+    ASSERT_EQ(::chown(QFile::encodeName(programa_).constData(), 0, 0), 0); // não é do jogador
+    const bool raizTinha = QFileInfo::exists(QStringLiteral("/.local/share/quiqueta"));
+    semCasa_ = true;
+    QProcess& jogo = AbrirComoJogador();
+    ASSERT_TRUE(jogo.waitForFinished(30000));
+    EXPECT_EQ(jogo.exitCode(), 1);
+    const QString erro = QString::fromUtf8(jogo.readAllStandardError());
+    EXPECT_TRUE(erro.contains(QStringLiteral("HOME"))) << erro.toStdString();
+    if (!raizTinha) {
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/.local/share/quiqueta")));
+    }
+}
 
 // ---- a mesma pasta por outro caminho é a mesma trava
 

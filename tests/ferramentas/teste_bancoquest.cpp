@@ -3,8 +3,12 @@
 #include "shell/decodifica.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -272,6 +276,41 @@ TEST_F(Ferramenta, ProgramaDevolveCodigoDeSaida) {
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(
         QString::fromUtf8(p.readAllStandardError()).contains("f.txt:1: erro: bloco incompleto"));
+}
+
+// Pastas e arquivos com nomes que não são texto (Latin-1, como um zip do Windows deixa): o jogo
+// usa essas pastas, e o bancoquest também as abre, para ler e para gravar.
+TEST_F(Ferramenta, CaminhosQueNaoSaoTexto) {
+    const QByteArray pasta = QFile::encodeName(QDir::currentPath()) + "/Jogos \xe9";
+    ASSERT_EQ(::mkdir(pasta.constData(), 0755), 0);
+    {
+        QFile f;
+        const int fd = ::open((pasta + "/fonte \xe7.txt").constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        f.write(kFonte1);
+    }
+    const auto rodar = [](const QString& comando) {
+        QProcess p;
+        p.start(QStringLiteral("sh"), {QStringLiteral("-c"), comando, QStringLiteral(BANCOQUEST_EXE)});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+    // As duas saídas: na pasta que não é texto, e com um nome que também não é.
+    rodar(QStringLiteral("d=$(printf 'Jogos \\351'); \"$0\" compilar -o \"$d/Quest1.Dat\" "
+                         "\"$d/fonte $(printf '\\347').txt\" && \"$0\" compilar -o "
+                         "\"$d/c$(printf '\\363')pia.Dat\" \"$d/fonte $(printf '\\347').txt\" && "
+                         "\"$0\" verificar \"$d/c$(printf '\\363')pia.Dat\""));
+    QFile a, b;
+    const int fa = ::open((pasta + "/Quest1.Dat").constData(), O_RDONLY);
+    const int fb = ::open((pasta + "/c\xf3pia.Dat").constData(), O_RDONLY);
+    ASSERT_GE(fa, 0);
+    ASSERT_GE(fb, 0);
+    ASSERT_TRUE(a.open(fa, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    ASSERT_TRUE(b.open(fb, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QByteArray banco = a.readAll();
+    EXPECT_EQ(banco.size(), 2 * qsizetype(sizeof(TRegQuestao)));
+    EXPECT_EQ(banco, b.readAll());
 }
 
 } // namespace

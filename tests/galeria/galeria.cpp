@@ -14,6 +14,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <algorithm>
 #include <cstdio>
@@ -66,10 +69,30 @@ int main(int argc, char** argv) {
     QTemporaryDir configuracoes;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuracoes.path());
     QStringList args = app.arguments().mid(1);
-    QString programa = QStringLiteral(QUIQUETA_PASTA_JOGO);
+    QString programa;
     if (const auto i = args.indexOf(QStringLiteral("--programa")); i >= 0 && i + 1 < args.size()) {
         programa = args[i + 1];
         args.remove(i, 2);
+    }
+    // Sem pasta dada, uma cópia da pasta do jogo da compilação: os sorteios regravam as
+    // legendas, e uma trava que sobrou de quem jogou ali não entra.
+    QTemporaryDir copia;
+    if (programa.isEmpty()) {
+        programa = copia.path();
+        const QDir origem(QStringLiteral(QUIQUETA_PASTA_JOGO));
+        QDirIterator it(origem.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString de = it.next();
+            if (it.fileName().startsWith(QLatin1String(".Quiqueta.trava")) ||
+                it.fileName().contains(QLatin1String(".gravando.")))
+                continue;
+            const QString para = programa + u'/' + origem.relativeFilePath(de);
+            QDir().mkpath(QFileInfo(para).absolutePath());
+            if (!QFile::copy(de, para)) {
+                std::fprintf(stderr, "galeria: não copiou %s\n", qPrintable(de));
+                return 1;
+            }
+        }
     }
     // A largura da tela decide a escala do diálogo e do pênalti e a fonte das janelas.
     int largura = 1280;

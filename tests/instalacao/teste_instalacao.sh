@@ -129,6 +129,20 @@ for args in "$T/alheia" "--remover $T/alheia"; do
     [ "$(ls -A "$T/alheia")" = meu.txt ] || falha "instalar $args mexeu na pasta alheia"
 done
 
+echo "== --remover não segue ligações para fora da pasta nem apaga pastas do jogador"
+mkdir -p "$T/fora" "$PASTA/minha pasta"
+mv -- "$PASTA/sons" "$T/sons-instalados"
+cp -R -- "$T/sons-instalados/." "$T/fora/"
+ln -s -- "$T/fora" "$PASTA/sons"
+(cd "$T/fora" && find . -type f | LC_ALL=C sort) >"$T/fora.antes"
+instalar --remover "$PASTA"
+[ "$(cd "$T/fora" && find . -type f | LC_ALL=C sort)" = "$(cat "$T/fora.antes")" ] ||
+    falha "--remover apagou arquivos fora da pasta, por uma ligação"
+[ -d "$PASTA/minha pasta" ] || falha "--remover apagou uma pasta vazia do jogador"
+rm -f -- "$PASTA/sons"
+rmdir -- "$PASTA/minha pasta"
+instalar "$PASTA"
+
 echo "== --remover deixa só a lista de jogadores; --tudo apaga tudo"
 instalar --remover "$PASTA"
 [ "$(ls -A "$PASTA")" = DROVAlbum.dvs ] || falha "sobrou na pasta: $(ls -A "$PASTA")"
