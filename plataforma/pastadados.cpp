@@ -47,8 +47,11 @@ const Escolha& Escolher(bool deNovo = false) {
     Permissoes* quem = &*CosturaPermissoes();
     if (deNovo || quem != e.Quem || programa != e.Programa || trabalho != e.Trabalho) {
         // "." e não o caminho em texto: o nome da pasta de trabalho pode não ser UTF-8.
-        e = Escolha{programa, trabalho, quem, gInstalado || !quem->PodeGravar(programa),
-                    !quem->PodeGravar(QStringLiteral("."))};
+        // Com os dados na pasta do jogador (instalação que ele não grava), a lista vai junto,
+        // seja qual for a pasta de onde o jogo foi aberto: uma lista por usuário, nada na casa.
+        const bool dados = gInstalado || !quem->PodeGravar(programa);
+        e = Escolha{programa, trabalho, quem, dados,
+                    dados || !quem->PodeGravar(QStringLiteral("."))};
     }
     return e;
 }

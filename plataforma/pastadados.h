@@ -6,8 +6,9 @@
 // banco e legendas ao lado do programa, a lista na pasta de trabalho. Numa instalação que o
 // jogador não pode gravar (um pacote do sistema), o banco e as legendas vão para uma cópia na
 // pasta de dados do jogador ($XDG_DATA_HOME/quiqueta), feita no primeiro arranque e trocada
-// quando os dados que vêm com o jogo mudam; a lista vai para lá quando a pasta de trabalho não
-// pode ser gravada. A trava de uma cópia do jogo cobre as pastas que esta decisão escolhe.
+// quando os dados que vêm com o jogo mudam; a lista vai junto (uma por usuário, de qualquer pasta
+// que o abra). Com a pasta do programa gravável, a lista só vai para lá quando a pasta de
+// trabalho não pode ser gravada. A trava de uma cópia do jogo cobre as pastas que esta decisão escolhe.
 #include "plataforma/costura.h"
 
 #include <QString>

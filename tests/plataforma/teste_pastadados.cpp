@@ -90,7 +90,9 @@ TEST_F(PastaDados, CadaPastaTrancadaLevaSeusArquivosParaOsDados) {
         bool programa, trabalho; // trancadas
         bool bancoNosDados, listaNosDados;
     };
-    for (const Caso c : {Caso{true, false, true, false}, Caso{false, true, false, true},
+    // Programa trancado (instalação do sistema): a lista vai para os dados mesmo com a pasta de
+    // trabalho gravável, uma lista por usuário.
+    for (const Caso c : {Caso{true, false, true, true}, Caso{false, true, false, true},
                          Caso{true, true, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.programa << c.trabalho);
         pastas_->Trancadas.clear();
