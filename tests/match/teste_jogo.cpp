@@ -486,7 +486,6 @@ TEST_F(Partida, EnterNaCaixaDeSairSegueAPartidaEOSimEncerra) {
     bool seguiu = false, encerrou = false;
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(fJogo->EmModal());
-        Clicar(fJogo->lbOp2);
         const int questao = QuestaoAtual;
         naCaixa([&](QMessageBox* c) {
             ++caixas;
@@ -494,7 +493,7 @@ TEST_F(Partida, EnterNaCaixaDeSairSegueAPartidaEOSimEncerra) {
         });
         Clicar(fJogo->imSair);
         seguiu = !fJogo->FimPedido() && fJogo->isVisible() && QuestaoAtual == questao &&
-                 OpcaoEscolhida == 2;
+                 NumQuestao == 1;
         naCaixa([&](QMessageBox* c) {
             ++caixas;
             for (QAbstractButton* b : c->buttons())
