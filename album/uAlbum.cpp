@@ -131,7 +131,9 @@ void TfAlbum::BitBtn1Click() {
     MostrarPagina(Pagina);
 }
 
-int TfAlbum::UltimaPagina() const { return PaginasDoAlbum(QtdFigurinhas); }
+int TfAlbum::UltimaPagina() const {
+    return PaginasDoAlbum(QtdFigurinhas);
+}
 
 void TfAlbum::BitBtn2Click() {
     // Na última página, fica nela.
@@ -197,12 +199,13 @@ int TfAlbum::ContarDiferentes() const {
 }
 
 // A última figurinha da coleção nunca sai no sorteio.
-int TfAlbum::Sorteaveis() const { return std::max(QtdFigurinhas - 1, 0); }
+int TfAlbum::Sorteaveis() const {
+    return std::max(QtdFigurinhas - 1, 0);
+}
 
 void TfAlbum::AtualizarContagens() {
     stRepet->SetCaption(QString::number(ContarRepetidas()));
-    stDiferentes->SetCaption(
-        QStringLiteral("%1 de %2").arg(ContarDiferentes()).arg(Sorteaveis()));
+    stDiferentes->SetCaption(QStringLiteral("%1 de %2").arg(ContarDiferentes()).arg(Sorteaveis()));
 }
 
 bool TfAlbum::eventFilter(QObject* alvo, QEvent* e) {

@@ -65,10 +65,13 @@ void TfPlacar::FormCreate() {
 
 void TfPlacar::FormActivate() {
     setFocus();
-    cliqueFora_ = std::make_unique<CliqueFora>(this, [this] { Guardar([this] { Panel1Click(); }); });
+    cliqueFora_ =
+        std::make_unique<CliqueFora>(this, [this] { Guardar([this] { Panel1Click(); }); });
 }
 
-void TfPlacar::FormClose() { cliqueFora_.reset(); }
+void TfPlacar::FormClose() {
+    cliqueFora_.reset();
+}
 
 void TfPlacar::Panel1Click() {
     Close();

@@ -29,12 +29,14 @@ constexpr std::uint16_t kXIApertoDeBotao = 4;
 xcb_window_t JanelaDoAperto(const void* mensagem) {
     const auto* ev = static_cast<const xcb_generic_event_t*>(mensagem);
     switch (ev->response_type & ~0x80) {
-    case XCB_BUTTON_PRESS: return static_cast<const xcb_button_press_event_t*>(mensagem)->event;
+    case XCB_BUTTON_PRESS:
+        return static_cast<const xcb_button_press_event_t*>(mensagem)->event;
     case XCB_GE_GENERIC: {
         const auto* xi = static_cast<const EventoXI2*>(mensagem);
         return xi->event_type == kXIApertoDeBotao ? xi->event : 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 
@@ -46,8 +48,7 @@ CliqueFora::CliqueFora(QWidget* modal, std::function<void()> acao)
 }
 
 CliqueFora::~CliqueFora() {
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 bool CliqueFora::nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) {

@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
         if (nome.rfind("SoDecodificar", 0) == 0) decodificar = t;
     }
     if (album > 0 && decodificar > 0)
-        std::printf("razão %d páginas / decodificar %d figuras: %.3f (meta: até 1,5)\n",
-                    kPaginas, kPaginas * TfAlbum::kPorPagina, album / decodificar);
+        std::printf("razão %d páginas / decodificar %d figuras: %.3f (meta: até 1,5)\n", kPaginas,
+                    kPaginas * TfAlbum::kPorPagina, album / decodificar);
     benchmark::Shutdown();
     fAlbum->Hide();
     plataforma::FinalizarFormularios();

@@ -655,7 +655,8 @@ const Caso kCasos[] = {
      // O álbum para na última página da coleção; ali, a última figurinha (que nunca sai no
      // sorteio e, aqui, não tem figura) está "possuída".
      [](Entradas& e) { e.Album(PaginaDaFigurinha(500)); },
-     {kFiguraRuim + QStringLiteral("*PastaImg/imagem%1.bmp").arg(kFigurinhas, 5, 10, QLatin1Char('0'))},
+     {kFiguraRuim +
+      QStringLiteral("*PastaImg/imagem%1.bmp").arg(kFigurinhas, 5, 10, QLatin1Char('0'))},
      false,
      [](Entradas& e) { EXPECT_EQ(e.repetidas_, QString::number(kFigurinhasAlbum * 254)); }},
     {"EspacoVazioDoAlbumCorrompido",

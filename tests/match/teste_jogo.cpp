@@ -17,8 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -492,8 +492,8 @@ TEST_F(Partida, EnterNaCaixaDeSairSegueAPartidaEOSimEncerra) {
             QTest::keyClick(c, Qt::Key_Return);
         });
         Clicar(fJogo->imSair);
-        seguiu = !fJogo->FimPedido() && fJogo->isVisible() && QuestaoAtual == questao &&
-                 NumQuestao == 1;
+        seguiu =
+            !fJogo->FimPedido() && fJogo->isVisible() && QuestaoAtual == questao && NumQuestao == 1;
         naCaixa([&](QMessageBox* c) {
             ++caixas;
             for (QAbstractButton* b : c->buttons())

@@ -162,7 +162,7 @@ TEST_F(Placar, CliqueNaJanelaDeTrasFecha) {
         alignas(8) std::array<char, 64> ev{};
         const auto janela = static_cast<quint32>(w->internalWinId());
         if (xi2) {
-            ev[0] = 35; // evento genérico
+            ev[0] = 35;             // evento genérico
             const quint16 tipo = 4; // aperto de botão
             std::memcpy(ev.data() + 8, &tipo, 2);
             std::memcpy(ev.data() + 24, &janela, 4);

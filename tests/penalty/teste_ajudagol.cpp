@@ -323,8 +323,9 @@ TEST_F(Penalti, AvisoDizOQueAPartidaFaz) {
     };
     const Caso casos[] = {
         {200, 1, "Você fez um gol! uma alternativa errada será eliminada das opções possíveis!"},
-        {200, 2, "Você fez um gol! Mas houve mais de um chute: nenhuma alternativa será "
-                 "eliminada."},
+        {200, 2,
+         "Você fez um gol! Mas houve mais de um chute: nenhuma alternativa será "
+         "eliminada."},
         {128, 1, "Você ERROU a cobrança de pênalti! irá sofrer 2 gols na sua pontuação!"},
         {128, 2, "Você ERROU a cobrança de pênalti! irá sofrer 1 gol na sua pontuação!"},
         {128, 3, "Você ERROU a cobrança de pênalti! Com tantos chutes, o placar não muda."},
@@ -335,7 +336,8 @@ TEST_F(Penalti, AvisoDizOQueAPartidaFaz) {
         o->Visto.clear();
         Jogar([&] {
             fAjudaGol->imGoleiro->move(c.goleiro, 76);
-            for (int i = 0; i < c.chutes; ++i) Tecla(Qt::Key_Space);
+            for (int i = 0; i < c.chutes; ++i)
+                Tecla(Qt::Key_Space);
             VoarAteDecidir();
         });
         EXPECT_EQ(fAjudaGol->QtdChutes, c.chutes);
