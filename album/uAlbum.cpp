@@ -131,24 +131,28 @@ void TfAlbum::BitBtn1Click() {
     MostrarPagina(Pagina);
 }
 
+int TfAlbum::UltimaPagina() const {
+    return PaginasDoAlbum(QtdFigurinhas);
+}
+
 void TfAlbum::BitBtn2Click() {
     // Na última página, fica nela.
-    if (Pagina < kPaginas) ++Pagina;
+    if (Pagina < UltimaPagina()) ++Pagina;
     MostrarPagina(Pagina);
 }
 
 void TfAlbum::IrParaPrimeira() {
-    Pagina = PrimeiraPaginaComFigurinha();
+    Pagina = PrimeiraPaginaComFigurinha(QtdFigurinhas);
     MostrarPagina(Pagina);
 }
 
 void TfAlbum::IrParaUltima() {
-    Pagina = UltimaPaginaComFigurinha();
+    Pagina = UltimaPaginaComFigurinha(QtdFigurinhas);
     MostrarPagina(Pagina);
 }
 
 void TfAlbum::MostrarDono() {
-    const QString nome = JogadorAtual.Nome.Texto();
+    const QString nome = JogadorAtual.Nome.Texto().trimmed();
     setWindowTitle(TituloDoAlbum(nome));
     lbDono->setVisible(!nome.isEmpty());
     lbNome->SetCaption(nome);
@@ -163,14 +167,16 @@ void TfAlbum::NumerarPaineis(std::int32_t P) {
 }
 
 void TfAlbum::MostrarPagina(std::int32_t P) {
-    P = std::clamp<std::int32_t>(P, 1, kPaginas);
+    P = std::clamp<std::int32_t>(P, 1, UltimaPagina());
     // Os números ficam sob as figuras; aparecem só onde uma figura não abriu.
     NumerarPaineis(P);
     for (int kk = 1; kk <= kPorPagina; ++kk) {
         const int n = (P - 1) * kPorPagina + kk;
         // Uma figura que não abre interrompe aqui (caixa de erro): as vagas seguintes e o
         // número da página ficam como estavam.
-        Figura(kk)->CarregarArquivo(CaminhoFigura(JogadorAtual.Figurinhas(n) >= 1 ? n : 0));
+        // Além da coleção não há figura: a vaga fica vazia mesmo com contador no registro.
+        const bool tem = n <= QtdFigurinhas && JogadorAtual.Figurinhas(n) >= 1;
+        Figura(kk)->CarregarArquivo(CaminhoFigura(tem ? n : 0));
     }
     stPag->SetCaption(QString::number(P));
     AtualizarContagens();
@@ -187,15 +193,19 @@ std::int32_t TfAlbum::ContarRepetidas() const {
 
 int TfAlbum::ContarDiferentes() const {
     int total = 0;
-    for (int n = 1; n <= kFigurinhasSorteaveis; ++n)
+    for (int n = 1; n <= Sorteaveis(); ++n)
         if (JogadorAtual.Figurinhas(n) >= 1) ++total;
     return total;
 }
 
+// A última figurinha da coleção nunca sai no sorteio.
+int TfAlbum::Sorteaveis() const {
+    return std::max(QtdFigurinhas - 1, 0);
+}
+
 void TfAlbum::AtualizarContagens() {
     stRepet->SetCaption(QString::number(ContarRepetidas()));
-    stDiferentes->SetCaption(
-        QStringLiteral("%1 de %2").arg(ContarDiferentes()).arg(kFigurinhasSorteaveis));
+    stDiferentes->SetCaption(QStringLiteral("%1 de %2").arg(ContarDiferentes()).arg(Sorteaveis()));
 }
 
 bool TfAlbum::eventFilter(QObject* alvo, QEvent* e) {
@@ -227,14 +237,15 @@ bool TfAlbum::eventFilter(QObject* alvo, QEvent* e) {
     }
 }
 
-int PrimeiraPaginaComFigurinha() {
-    for (int n = 1; n <= kFigurinhasAlbum; ++n)
+int PrimeiraPaginaComFigurinha(int figurinhas) {
+    figurinhas = std::min(figurinhas, kFigurinhasAlbum);
+    for (int n = 1; n <= figurinhas; ++n)
         if (JogadorAtual.Figurinhas(n) >= 1) return PaginaDaFigurinha(n);
     return 1;
 }
 
-int UltimaPaginaComFigurinha() {
-    for (int n = kFigurinhasAlbum; n >= 1; --n)
+int UltimaPaginaComFigurinha(int figurinhas) {
+    for (int n = std::min(figurinhas, kFigurinhasAlbum); n >= 1; --n)
         if (JogadorAtual.Figurinhas(n) >= 1) return PaginaDaFigurinha(n);
     return 1;
 }
@@ -245,7 +256,7 @@ QString TituloDoAlbum(const QString& nome) {
 
 void AbrirAlbum(int pagina) {
     if (!fAlbum) return;
-    if (pagina >= 1) fAlbum->Pagina = std::min(pagina, static_cast<int>(TfAlbum::kPaginas));
+    if (pagina >= 1) fAlbum->Pagina = std::min(pagina, fAlbum->UltimaPagina());
     Guardar([] { fAlbum->MostrarPagina(fAlbum->Pagina); });
     fAlbum->ShowModal();
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Álbum de figurinhas do jogador em jogo: 100 páginas de 12 figurinhas. Quem tem a figurinha
+// Álbum de figurinhas do jogador em jogo: páginas de 12, tantas quantas a coleção enche (a
+// última com as que sobram). Quem tem a figurinha
 // vê a figura; quem não tem, o espaço vazio. Sair do álbum guarda o jogador na lista e regrava
 // o arquivo de jogadores.
+#include "album/legenda.h"
 #include "plataforma/controles.h"
 #include "plataforma/formulario.h"
 
@@ -14,7 +16,6 @@ public:
     TfAlbum();
 
     static constexpr int kPorPagina = 12;
-    static constexpr int kPaginas = 100;
 
     plataforma::TPanel *pn01, *pn02, *pn03, *pn04, *pn05, *pn06, *pn07, *pn08, *pn09, *pn10, *pn11,
         *pn12;
@@ -39,6 +40,11 @@ public:
     plataforma::TLabel* lbNome;  // nome do jogador em jogo
 
     std::int32_t Pagina = 1; // página mostrada
+    // Figurinhas da coleção que o álbum mostra (de 1 a esta); a lista guarda contadores para
+    // 1200, e uma coleção maior só aumenta o álbum.
+    int QtdFigurinhas = kFigurinhas;
+    // Última página: a da última figurinha da coleção.
+    int UltimaPagina() const;
 
     void FormCreate() override;
     void FormActivate() override;
@@ -65,6 +71,7 @@ protected:
 private:
     void AtualizarContagens();
     void MostrarDono();
+    int Sorteaveis() const;
     std::array<plataforma::TPanel*, kPorPagina> paineis_{};
     std::array<plataforma::TImage*, kPorPagina> figuras_{};
 };
@@ -73,10 +80,15 @@ private:
 constexpr int PaginaDaFigurinha(int n) {
     return (n - 1) / TfAlbum::kPorPagina + 1;
 }
-// Página da primeira figurinha que o jogador em jogo tem (1 se não tem nenhuma).
-int PrimeiraPaginaComFigurinha();
-// Página da última figurinha que o jogador em jogo tem (1 se não tem nenhuma).
-int UltimaPaginaComFigurinha();
+// Páginas de um álbum com as figurinhas 1 a `figurinhas` (ao menos uma).
+constexpr int PaginasDoAlbum(int figurinhas) {
+    return figurinhas < 1 ? 1 : PaginaDaFigurinha(figurinhas);
+}
+// Página da primeira e da última figurinha da coleção (1 a `figurinhas`) que o jogador em
+// jogo tem (1 se não tem nenhuma). Contadores além da coleção não contam: não há página
+// para eles.
+int PrimeiraPaginaComFigurinha(int figurinhas = kFigurinhas);
+int UltimaPaginaComFigurinha(int figurinhas = kFigurinhas);
 // Título da janela do álbum: "Álbum de Ana" ("Álbum" para um nome vazio).
 QString TituloDoAlbum(const QString& nome);
 

@@ -23,6 +23,15 @@ const QString kPromptNome = QStringLiteral("Digite seu nome");
 const QString kPromptNomeFim = QStringLiteral("Digite aqui seu nome").left(15);
 const QString kPromptEmail = QStringLiteral("eMail@");
 
+// A linha do alto diz o que fazer com o que está à vista: a lista, o cadastro, ou o cadastro
+// de quem chega a uma lista ainda vazia.
+const QString kDescrLista =
+    QStringLiteral("Dê um duplo clique no seu nome na lista abaixo para entrar em campo.");
+const QString kDescrCadastro =
+    QStringLiteral("Digite o seu Nome e eMail. Tecle ENTER para entrar em campo.");
+const QString kDescrVazia =
+    QStringLiteral("Lista vazia: digite o seu Nome e eMail e tecle ENTER para entrar em campo.");
+
 // Só deixa entrar na edição o que o arquivo de jogadores guarda (Windows-1252): o que o
 // jogador vê é o que fica gravado. Digitado ou colado, o texto com um caractere de fora é
 // recusado inteiro, e quem usa a edição é avisado de qual foi.
@@ -83,8 +92,7 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
     lbDescr->CorFonte = cor::Branco;
     lbDescr->Alignment = Qt::AlignCenter;
     lbDescr->WordWrap = true;
-    lbDescr->SetCaption(
-        QStringLiteral("Dê um duplo clique no seu nome na lista abaixo para entrar em campo."));
+    lbDescr->SetCaption(kDescrLista);
 
     edNome = NovaEdicao(Panel1, {24, 136, 385, 41}, 15, kPromptNome, cor::Amarelo, cor::Marinho);
     edeMail = NovaEdicao(Panel1, {24, 184, 385, 41}, 50, kPromptEmail, cor::Amarelo, cor::Marinho);
@@ -168,7 +176,8 @@ void TfNome::FormActivate() {
     Panel1->setEnabled(false);
     const CargaJogadores c = CarregarJogadores([this](int n, const TJogador& j) {
         sgJogadores->SetRowCount(n);
-        sgJogadores->SetCell(0, n - 1, j.Nome.Texto());
+        // Nomes gravados com espaços nas pontas (versões antigas) aparecem sem eles.
+        sgJogadores->SetCell(0, n - 1, j.Nome.Texto().trimmed());
         sgJogadores->SetCell(1, n - 1, j.eMail.Texto());
     });
     Panel1->setEnabled(true);
@@ -179,6 +188,7 @@ void TfNome::FormActivate() {
         return;
     }
     const bool semJogadores = c.Lidos == 0;
+    lbDescr->SetCaption(semJogadores ? kDescrVazia : kDescrLista);
     edNome->setVisible(semJogadores);
     edeMail->setVisible(semJogadores);
     if (c.ArquivoExiste) {
@@ -202,8 +212,7 @@ void TfNome::BitBtn1Click() {
     btAlbum->hide();
     edNome->show();
     edeMail->show();
-    lbDescr->SetCaption(
-        QStringLiteral("Digite o seu Nome e eMail. Tecle ENTER para entrar em campo."));
+    lbDescr->SetCaption(kDescrCadastro);
     Focar(edNome);
 }
 
@@ -230,9 +239,10 @@ void TfNome::edeMailKeyPress(QChar& Key) {
     }
     if (Key != QChar('\r')) return;
     Key = QChar();
-    const QString nome = edNome->Text();
+    // O nome vai sem os espaços das pontas: o corte nos 15 não deixa um espaço no fim.
+    const QString nome = edNome->Text().trimmed();
     // Sem nome (ou com o convite ainda no campo) não há jogador a cadastrar.
-    if (nome.trimmed().isEmpty() || nome == kPromptNome || nome == kPromptNomeFim) {
+    if (nome.isEmpty() || nome == kPromptNome || nome == kPromptNomeFim.trimmed()) {
         Focar(edNome);
         return;
     }
@@ -259,7 +269,7 @@ void TfNome::sgJogadoresDblClick() {
     Close();
     Hide();
     EscolherJogador(n);
-    JogarPartida(JogadorAtual.Nome.Texto());
+    JogarPartida(JogadorAtual.Nome.Texto().trimmed());
 }
 
 void TfNome::Image2Click() {
@@ -305,6 +315,7 @@ void TfNome::AvisarCaractere(TEdit* ed, const QString& recusado) {
 }
 
 void TfNome::MostrarJogadores() {
+    lbDescr->SetCaption(kDescrLista);
     edNome->hide();
     edeMail->hide();
     sgJogadores->show();

@@ -11,7 +11,9 @@ file(GLOB _ajuda_arte ${CMAKE_SOURCE_DIR}/arte/*.svg)
 set(_ajuda_saidas)
 foreach(pagina IN LISTS _ajuda_paginas)
     set(_saida ${QUIQUETA_PASTA_JOGO}/PastaImgHelp/${pagina}.jpg)
-    set(_entrada ${CMAKE_CURRENT_SOURCE_DIR}/ajuda/${pagina}.svg)
+    # Os números do álbum (@QUIQUETA_FIGURINHAS_SORTEAVEIS@ e outros) entram na configuração.
+    set(_entrada ${CMAKE_CURRENT_BINARY_DIR}/ajuda/${pagina}.svg)
+    configure_file(${CMAKE_CURRENT_SOURCE_DIR}/ajuda/${pagina}.svg ${_entrada} @ONLY)
     # Qualidade 92: texto em JPEG borra abaixo disso.
     add_custom_command(OUTPUT ${_saida}
         COMMAND rasteriza --fontes ${QUIQUETA_PASTA_FONTES} --arte ${CMAKE_SOURCE_DIR}/arte

@@ -63,7 +63,15 @@ void TfPlacar::FormCreate() {
     AjustaForm(this);
 }
 
-void TfPlacar::FormActivate() { setFocus(); }
+void TfPlacar::FormActivate() {
+    setFocus();
+    cliqueFora_ =
+        std::make_unique<CliqueFora>(this, [this] { Guardar([this] { Panel1Click(); }); });
+}
+
+void TfPlacar::FormClose() {
+    cliqueFora_.reset();
+}
 
 void TfPlacar::Panel1Click() {
     Close();

@@ -1,8 +1,11 @@
 #pragma once
 // Placar final: o resultado em números grandes, em palavras e em cor. Um clique em qualquer
 // lugar fecha.
+#include "plataforma/cliquefora.h"
 #include "plataforma/controles.h"
 #include "plataforma/formulario.h"
+
+#include <memory>
 
 class TfPlacar : public plataforma::TForm {
     Q_OBJECT
@@ -18,10 +21,16 @@ public:
 
     void FormCreate() override;
     void FormActivate() override;
+    void FormClose() override;
     void Panel1Click();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // Enquanto o placar está à vista, um clique na partida ou no menu, atrás dele, também o
+    // fecha: "qualquer lugar da tela".
+    std::unique_ptr<plataforma::CliqueFora> cliqueFora_;
 };
 
 // A linha do placar sob o resultado: quantas figurinhas a partida ganhou.

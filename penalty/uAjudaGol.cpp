@@ -1,6 +1,7 @@
 #include "penalty/uAjudaGol.h"
 
 #include "dialogs/fMsg.h"
+#include "match/regras.h"
 #include "match/uJogo.h"
 #include "penalty/regras.h"
 #include "plataforma/tela.h"
@@ -120,14 +121,9 @@ TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
     Image2 = NovaFigura(this, {12, 439, 49, 49}, ":/arte/ajuda.svg", Qt::WhatsThisCursor);
     imSair = NovaFigura(this, {251, 439, 49, 49}, ":/arte/sair.svg", Qt::ForbiddenCursor);
 
-    lbAcerto = Aviso(this, {9, 140, 293, 109},
-                     QStringLiteral("Você fez um gol! uma alternativa errada será eliminada das "
-                                    "opções possíveis!"),
-                     false);
-    lbErro = Aviso(this, {9, 255, 293, 82},
-                   QStringLiteral("Você ERROU a cobrança de pênalti! irá sofrer 2 gols na sua "
-                                  "pontuação!"),
-                   true);
+    // O texto de cada aviso é acertado na decisão, pelo número de chutes.
+    lbAcerto = Aviso(this, {9, 140, 293, 109}, TextoDoPenalti(1, true), false);
+    lbErro = Aviso(this, {9, 255, 293, 82}, TextoDoPenalti(1, false), true);
 
     tGoleiro = new TTimer(this);
     tGoleiro->SetEnabled(false);
@@ -355,8 +351,31 @@ void PintarForca() {
     }
 }
 
+QString TextoDoPenalti(int qtdChutes, bool fezGol) {
+    const DesfechoPenalti d = DesfechoDoPenalti(qtdChutes, fezGol);
+    if (fezGol)
+        return d.EliminaOpcao
+                   ? QStringLiteral("Você fez um gol! uma alternativa errada será eliminada das "
+                                    "opções possíveis!")
+                   : QStringLiteral("Você fez um gol! Mas houve mais de um chute: nenhuma "
+                                    "alternativa será eliminada.");
+    switch (d.GolsSofridos) {
+    case 0:
+        return QStringLiteral("Você ERROU a cobrança de pênalti! Com tantos chutes, o placar "
+                              "não muda.");
+    case 1:
+        return QStringLiteral("Você ERROU a cobrança de pênalti! irá sofrer 1 gol na sua "
+                              "pontuação!");
+    default:
+        return QStringLiteral("Você ERROU a cobrança de pênalti! irá sofrer %1 gols na sua "
+                              "pontuação!")
+            .arg(d.GolsSofridos);
+    }
+}
+
 void DefenderChute() {
     TfAjudaGol* f = fAjudaGol;
+    f->lbErro->SetCaption(TextoDoPenalti(f->QtdChutes, false));
     f->lbErro->show();
     f->lbErro->repaint();
     f->tBola->SetEnabled(false);
@@ -371,6 +390,7 @@ void DefenderChute() {
 
 void MarcarGol() {
     TfAjudaGol* f = fAjudaGol;
+    f->lbAcerto->SetCaption(TextoDoPenalti(f->QtdChutes, true));
     f->lbAcerto->show();
     f->lbAcerto->repaint();
     f->tBola->SetEnabled(false);

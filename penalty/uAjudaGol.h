@@ -78,3 +78,7 @@ inline const QColor kForcaAcesa{0x00, 0x00, 0x80};
 void PintarForca();
 void DefenderChute();
 void MarcarGol();
+
+// O aviso da cobrança decidida diz o que a partida vai fazer com ela: os gols que serão
+// mesmo sofridos (2, ou 1 com dois chutes) e se uma alternativa será eliminada.
+QString TextoDoPenalti(int qtdChutes, bool fezGol);

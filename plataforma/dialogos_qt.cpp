@@ -11,8 +11,8 @@ namespace plataforma {
 namespace {
 
 // As caixas vestem o jogo: o azul e a moldura grená do diálogo de mensagens, as letras dos
-// botões dele e as cores de "SIM" e "NÃO". Texto, ícone, botões e o botão padrão são os de
-// sempre; só o visual muda.
+// botões dele e as cores de "SIM" e "NÃO". Texto, ícone e botões são os de sempre; só o
+// visual muda.
 void Vestir(QMessageBox& caixa) {
     caixa.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     caixa.setStyleSheet(
@@ -37,8 +37,11 @@ public:
         QMessageBox caixa(QMessageBox::Question, Titulo(), t, QMessageBox::NoButton,
                           QApplication::activeWindow());
         QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-        QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole); // também o Esc
-        caixa.setDefaultButton(sim);
+        QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
+        // A pergunta é sempre antes de jogar algo fora (sair da partida): Enter e Esc ficam com
+        // o "Não", e o "Sim" precisa ser escolhido.
+        caixa.setDefaultButton(nao);
+        caixa.setEscapeButton(nao);
         Vestir(caixa);
         nao->setStyleSheet(QStringLiteral("color: #800000;"));
         caixa.exec();

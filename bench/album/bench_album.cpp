@@ -1,6 +1,6 @@
-// Vinte páginas do álbum (com a janela na tela, pintada a cada página) contra só decodificar
-// as mesmas 240 figuras. A jogadora tem todas as figurinhas que existem; as páginas além delas
-// mostram o espaço vazio. Imprime a razão; a meta é até 1,5.
+// Todas as páginas do álbum (com a janela na tela, pintada a cada página) contra só
+// decodificar as mesmas figuras. A jogadora tem todas as figurinhas que saem; as vagas além
+// delas mostram o espaço vazio. Imprime a razão; a meta é até 1,5.
 #include "album/jogadores.h"
 #include "album/legenda.h"
 #include "album/nomefigura.h"
@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr int kPaginas = 20;
+constexpr int kPaginas = PaginasDoAlbum(kFigurinhas);
 
-// As 240 figuras das 20 primeiras páginas, na ordem em que o álbum as abre.
+// As figuras de todas as páginas, na ordem em que o álbum as abre.
 QStringList FigurasDasPaginas() {
     QStringList v;
     for (int n = 1; n <= kPaginas * TfAlbum::kPorPagina; ++n)
@@ -32,14 +32,14 @@ QStringList FigurasDasPaginas() {
     return v;
 }
 
-void VinteFolhas(benchmark::State& s) {
+void FolhasDoAlbum(benchmark::State& s) {
     for (auto _ : s) {
         fAlbum->Pagina = 0;
         for (int p = 1; p <= kPaginas; ++p) {
             fAlbum->BitBtn2Click();
             fAlbum->repaint();
         }
-        if (fAlbum->Pagina != kPaginas) s.SkipWithError("o álbum não chegou à página 20");
+        if (fAlbum->Pagina != kPaginas) s.SkipWithError("o álbum não chegou à última página");
     }
 }
 
@@ -53,7 +53,7 @@ void SoDecodificar(benchmark::State& s) {
         }
 }
 
-BENCHMARK(VinteFolhas)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(FolhasDoAlbum)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(SoDecodificar)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 class Relator : public benchmark::ConsoleReporter {
@@ -97,12 +97,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&relator);
     double album = 0, decodificar = 0;
     for (const auto& [nome, t] : relator.Tempos) {
-        if (nome.rfind("VinteFolhas", 0) == 0) album = t;
+        if (nome.rfind("FolhasDoAlbum", 0) == 0) album = t;
         if (nome.rfind("SoDecodificar", 0) == 0) decodificar = t;
     }
     if (album > 0 && decodificar > 0)
-        std::printf("razão 20 páginas / decodificar 240 figuras: %.3f (meta: até 1,5)\n",
-                    album / decodificar);
+        std::printf("razão %d páginas / decodificar %d figuras: %.3f (meta: até 1,5)\n", kPaginas,
+                    kPaginas * TfAlbum::kPorPagina, album / decodificar);
     benchmark::Shutdown();
     fAlbum->Hide();
     plataforma::FinalizarFormularios();

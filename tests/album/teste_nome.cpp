@@ -22,6 +22,8 @@ const QString kDescrLista =
     QStringLiteral("Dê um duplo clique no seu nome na lista abaixo para entrar em campo.");
 const QString kDescrCadastro =
     QStringLiteral("Digite o seu Nome e eMail. Tecle ENTER para entrar em campo.");
+const QString kDescrVazia =
+    QStringLiteral("Lista vazia: digite o seu Nome e eMail e tecle ENTER para entrar em campo.");
 
 class Lista : public AmbienteLista {
 protected:
@@ -57,7 +59,7 @@ TEST_F(Lista, PrimeiraVezSemArquivoCriaVazioEPedeONome) {
         EXPECT_EQ(fNome->focusWidget(), fNome->edNome);
         EXPECT_EQ(fNome->edNome->Text(), "Digite seu nome");
         EXPECT_EQ(fNome->edNome->selectedText(), "Digite seu nome");
-        EXPECT_EQ(fNome->lbDescr->Caption(), kDescrLista);
+        EXPECT_EQ(fNome->lbDescr->Caption(), kDescrVazia);
         Clicar(fNome->Image2);
     });
     Jogar();
@@ -158,12 +160,36 @@ TEST_F(Lista, NovoJogadorEEscNaoAcrescentaNinguem) {
     EXPECT_EQ(Lido(), ArquivoDe(2));
     EXPECT_TRUE(nomesNaPartida_.empty());
     bool listaVisivel = false;
+    QString alto;
     naLista_ = ([&](TForm& f) {
         listaVisivel = Visivel(fNome->sgJogadores) && !Visivel(fNome->edNome);
+        alto = fNome->lbDescr->Caption();
         f.Close();
     });
     Jogar();
     EXPECT_TRUE(listaVisivel);
+    // A linha do alto volta a falar da lista, que é o que está à vista.
+    EXPECT_EQ(alto, kDescrLista);
+}
+
+// O nome vai sem os espaços das pontas para o arquivo e para a partida: cortado nos 15, não
+// fica um espaço no fim. Um nome gravado assim por uma versão antiga aparece sem ele.
+TEST_F(Lista, NomeSemEspacosNasPontas) {
+    Gravar(ArquivoDe(1) + RegistroJogador("Bia Antiga   ", "b@x.com"));
+    AbrirJogo();
+    naLista_ = ([&](TForm&) {
+        EXPECT_EQ(fNome->sgJogadores->Cell(0, 1), "Bia Antiga");
+        Clicar(fNome->BitBtn1);
+        Digitar(fNome->edNome, "Joaquim Xavier Souza");
+        Enter(fNome->edNome);
+        Enter(fNome->edeMail);
+    });
+    Jogar();
+    EXPECT_EQ(nomesNaPartida_, V{"Joaquim Xavier"});
+    EXPECT_EQ(NomeNoArquivo(Lido(), 3), "Joaquim Xavier");
+    naLista_ = ([&](TForm&) { DuploCliqueNaLinha(fNome->sgJogadores, 1); });
+    Jogar();
+    EXPECT_EQ(nomesNaPartida_, (V{"Joaquim Xavier", "Bia Antiga"}));
 }
 
 // Cada cadastro começa do convite: o e-mail de quem se cadastrou antes não passa ao próximo,

@@ -297,10 +297,10 @@ TEST_F(Album, BotoesETeclasViramAPagina) {
         {"Anterior", 5, 4, [] { Clicar(fAlbum->BitBtn1); }},
         {"Anterior na 1", 1, 1, [] { Clicar(fAlbum->BitBtn1); }},
         {"Próxima", 5, 6, [] { Clicar(fAlbum->BitBtn2); }},
-        {"Próxima na 100", 100, 100, [] { Clicar(fAlbum->BitBtn2); }},
+        {"Próxima na última", 12, 12, [] { Clicar(fAlbum->BitBtn2); }},
         {"Page Up", 5, 4, tecla(Qt::Key_PageUp)},
         {"Page Down", 5, 6, tecla(Qt::Key_PageDown)},
-        {"Page Down na 100", 100, 100, tecla(Qt::Key_PageDown)},
+        {"Page Down na última", 12, 12, tecla(Qt::Key_PageDown)},
         {"esquerda", 5, 4, tecla(Qt::Key_Left)},
         {"direita", 5, 6, tecla(Qt::Key_Right)},
         {"acima", 5, 4, tecla(Qt::Key_Up)},
@@ -348,6 +348,48 @@ TEST_F(Album, HomeEEndVaoAPrimeiraEAUltimaPaginaComFigurinha) {
             EXPECT_EQ(fAlbum->stPag->Caption(), QString::number(c.para));
         });
     }
+    EXPECT_TRUE(dialogos_->Caixas.empty());
+}
+
+// O álbum tem as páginas que a coleção enche: 139 figurinhas dão 12 páginas (a última com
+// 133 a 139), 30 dão 3. Próxima, End e a abertura numa página além param na última; um
+// contador além da coleção (registro vindo de outra versão) não leva a página nenhuma.
+TEST_F(Album, UltimaPaginaEADaColecao) {
+    EXPECT_EQ(PaginasDoAlbum(kFigurinhas), (kFigurinhas + 11) / 12);
+    QByteArray jogador = RegistroJogador("Ana", "ana@x.com", 25, 1);
+    auto* j = reinterpret_cast<TJogador*>(jogador.data());
+    j->Figurinhas(133) = 1;
+    j->Figurinhas(500) = 3;
+    struct Caso {
+        int colecao, ultima, end;
+    };
+    for (const Caso c : {Caso{139, 12, 12}, Caso{30, 3, 3}}) {
+        SCOPED_TRACE(c.colecao);
+        fAlbum->QtdFigurinhas = c.colecao;
+        EXPECT_EQ(PaginasDoAlbum(c.colecao), c.ultima);
+        EmJogo(1, jogador);
+        NoAlbum(c.ultima - 1, [&] {
+            Clicar(fAlbum->BitBtn2);
+            EXPECT_EQ(fAlbum->Pagina, c.ultima);
+            Clicar(fAlbum->BitBtn2);
+            Tecla(fAlbum->BitBtn2, Qt::Key_PageDown);
+            EXPECT_EQ(fAlbum->Pagina, c.ultima);
+            EXPECT_EQ(fAlbum->stPag->Caption(), QString::number(c.ultima));
+            Tecla(fAlbum->BitBtn2, Qt::Key_Home);
+            Tecla(fAlbum->BitBtn2, Qt::Key_End);
+            EXPECT_EQ(fAlbum->Pagina, c.end);
+            EXPECT_EQ(fAlbum->stDiferentes->Caption(),
+                      QStringLiteral("%1 de %2").arg(c.colecao == 139 ? 2 : 1).arg(c.colecao - 1));
+        });
+        NoAlbum(100, [&] { EXPECT_EQ(fAlbum->Pagina, c.ultima); });
+    }
+    // Na última página das 139, a 133 aparece e a 139 (que nunca sai) fica vazia.
+    fAlbum->QtdFigurinhas = 139;
+    NoAlbum(12, [] {
+        EXPECT_EQ(FiguraDe(fAlbum->im01), Figurinha(133));
+        EXPECT_EQ(FiguraDe(fAlbum->im07), kVazia);
+        EXPECT_EQ(FiguraDe(fAlbum->im12), kVazia);
+    });
     EXPECT_TRUE(dialogos_->Caixas.empty());
 }
 

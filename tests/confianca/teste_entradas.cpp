@@ -652,7 +652,12 @@ const Caso kCasos[] = {
              reinterpret_cast<TJogador*>(b.data())->Figurinhas(n) = 255;
          e.GravarLista(b);
      },
-     [](Entradas& e) { e.Album(PaginaDaFigurinha(500)); }, {kFiguraRuim + "*PastaImg/imagem00493.bmp"}, false,
+     // O álbum para na última página da coleção; ali, a última figurinha (que nunca sai no
+     // sorteio e, aqui, não tem figura) está "possuída".
+     [](Entradas& e) { e.Album(PaginaDaFigurinha(500)); },
+     {kFiguraRuim +
+      QStringLiteral("*PastaImg/imagem%1.bmp").arg(kFigurinhas, 5, 10, QLatin1Char('0'))},
+     false,
      [](Entradas& e) { EXPECT_EQ(e.repetidas_, QString::number(kFigurinhasAlbum * 254)); }},
     {"EspacoVazioDoAlbumCorrompido",
      [](Entradas& e) {

@@ -74,6 +74,11 @@ QUIQUETA_GALERIA(mensagens_ajuda, 61) {
     roteiro.Quando(QStringLiteral("fMensagens"), [](TForm& f) {
         fMensagens->bbExp8Click(fMensagens->bbExp3);
         galeria::Gravar(&f, QStringLiteral("mensagens-ajuda-auxilio"));
+        // As páginas do fim da partida: o caminho até o menu e o placar com o prêmio.
+        fMensagens->bbExp8Click(fMensagens->bbExp7);
+        galeria::Gravar(&f, QStringLiteral("mensagens-ajuda-finalizar"));
+        fMensagens->bbExp8Click(fMensagens->bbExp8);
+        galeria::Gravar(&f, QStringLiteral("mensagens-ajuda-placar"));
         fMensagens->bbExp8Click(fMensagens->bbExp5);
         fMensagens->imComSomClick();
         galeria::Gravar(&f, QStringLiteral("mensagens-ajuda-album-sem-musica"));

@@ -1,11 +1,12 @@
 // Pacotinho (antes e depois de abrir cinco figurinhas, e um de uma figurinha depois do de cinco)
 // e o álbum de uma jogadora (página 1 vazia, página 2 com as figurinhas 13 e 14, uma página
-// cheia).
+// cheia, a última página).
 #include "galeria.h"
 
 #include "apoio/dubles.h"
 
 #include "album/jogadores.h"
+#include "album/legenda.h"
 #include "album/uAlbum.h"
 #include "album/uPacotinho.h"
 #include "plataforma/formulario.h"
@@ -79,4 +80,9 @@ QUIQUETA_GALERIA(album, 75) {
     for (int n = 25; n <= 36; ++n)
         JogadorAtual.Figurinhas(n) = 1;
     MostrarAlbum(QStringLiteral("album-pagina-cheia"), 3);
+    // A última página: as últimas figurinhas que saem e as vagas além da coleção.
+    for (int n = (PaginasDoAlbum(kFigurinhas) - 1) * TfAlbum::kPorPagina + 1;
+         n <= kFigurinhasSorteaveis; ++n)
+        JogadorAtual.Figurinhas(n) = 1;
+    MostrarAlbum(QStringLiteral("album-ultima-pagina"), PaginasDoAlbum(kFigurinhas));
 }

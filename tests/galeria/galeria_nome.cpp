@@ -69,6 +69,8 @@ QUIQUETA_GALERIA(nome, 50) {
         fNome->edNome->SetText(QStringLiteral("ore"));
         fNome->edNome->insert(QStringLiteral("Đ"));
     });
+    // De volta à lista depois de um cadastro desistido: a linha do alto fala da lista de novo.
+    MostrarLista(QStringLiteral("nome-lista-depois-do-cadastro"), TresJogadores);
     ZerarJogadores();
 }
 

@@ -4,6 +4,7 @@
 #include "match/uJogo.h"
 #include "match/uPlacar.h"
 #include "plataforma/aleatorio.h"
+#include "plataforma/dialogos.h"
 #include "plataforma/espera.h"
 #include "shell/estado.h"
 #include "shell/programa.h"
@@ -13,8 +14,11 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -461,6 +465,50 @@ TEST_F(Partida, SairComNaoDeixaTudoComoEstava) {
         Clicar(fJogo->imSair);
         EXPECT_TRUE(fJogo->tmBolas->Enabled());
     });
+}
+
+// Com o laço de verdade e a caixa da tela: Enter na pergunta de sair deixa a partida seguir
+// (o padrão é o "Não"); só um clique no "Sim" a encerra.
+TEST_F(Partida, EnterNaCaixaDeSairSegueAPartidaEOSimEncerra) {
+    roteiro_.reset(); // laço modal real
+    auto anterior =
+        plataforma::CosturaDialogos().Instalar(plataforma::teste::CriarDialogosDaTela());
+    Abrir();
+    auto naCaixa = [](std::function<void(QMessageBox*)> f) {
+        QTimer::singleShot(0, [f] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caixa, nullptr);
+            EXPECT_EQ(caixa->text(), "Deseja mesmo sair deste jogo?");
+            f(caixa);
+        });
+    };
+    int caixas = 0;
+    bool seguiu = false, encerrou = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(fJogo->EmModal());
+        const int questao = QuestaoAtual;
+        naCaixa([&](QMessageBox* c) {
+            ++caixas;
+            QTest::keyClick(c, Qt::Key_Return);
+        });
+        Clicar(fJogo->imSair);
+        seguiu =
+            !fJogo->FimPedido() && fJogo->isVisible() && QuestaoAtual == questao && NumQuestao == 1;
+        naCaixa([&](QMessageBox* c) {
+            ++caixas;
+            for (QAbstractButton* b : c->buttons())
+                if (b->text() == "&Sim") QTest::mouseClick(b, Qt::LeftButton);
+        });
+        Clicar(fJogo->imSair);
+        encerrou = fJogo->FimPedido();
+    });
+    fJogo->NomeJogador = "Ana";
+    fJogo->ShowModal();
+    EXPECT_EQ(caixas, 2);
+    EXPECT_TRUE(seguiu);
+    EXPECT_TRUE(encerrou);
+    EXPECT_FALSE(fJogo->isVisible());
+    plataforma::CosturaDialogos().Instalar(std::move(anterior));
 }
 
 TEST_F(Partida, SairComSimBalancaDescendoEFechaSemPlacar) {

@@ -7,8 +7,11 @@
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTest>
+#include <array>
+#include <cstring>
 
 using plataforma::TForm;
 using V = std::vector<QString>;
@@ -147,6 +150,43 @@ TEST_F(Placar, CliqueNoPainelOuEmQualquerRotuloFecha) {
         };
         Terminar(1, 0, &kSemAjuda);
         EXPECT_TRUE(roteiro_->NaoFechadas.empty());
+        EXPECT_FALSE(fPlacar->isVisible());
+    }
+}
+
+// Um clique na partida, atrás do placar, também o fecha ("qualquer lugar da tela"). O Qt
+// descarta o clique numa janela bloqueada pela modal: o placar o pega no evento do sistema de
+// janelas, aqui montado à mão, pelo protocolo básico e pelo XInput 2.
+TEST_F(Placar, CliqueNaJanelaDeTrasFecha) {
+    auto aperto = [](QWidget* w, bool xi2) {
+        alignas(8) std::array<char, 64> ev{};
+        const auto janela = static_cast<quint32>(w->internalWinId());
+        if (xi2) {
+            ev[0] = 35;             // evento genérico
+            const quint16 tipo = 4; // aperto de botão
+            std::memcpy(ev.data() + 8, &tipo, 2);
+            std::memcpy(ev.data() + 24, &janela, 4);
+        } else {
+            ev[0] = 4; // aperto de botão
+            std::memcpy(ev.data() + 12, &janela, 4);
+        }
+        qintptr r = 0;
+        return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t",
+                                                                       ev.data(), &r);
+    };
+    for (const bool xi2 : {false, true}) {
+        SCOPED_TRACE(xi2 ? "XInput 2" : "básico");
+        bool pego = true, fechou = false;
+        noPlacar_ = [&](TForm&) {
+            ASSERT_NE(fJogo->internalWinId(), 0u);
+            pego = aperto(fPlacar, xi2); // o clique no próprio placar segue o caminho normal
+            EXPECT_TRUE(aperto(fJogo, xi2));
+            QCoreApplication::processEvents();
+            fechou = fPlacar->FimPedido();
+        };
+        Terminar(2, 1, &kSemAjuda);
+        EXPECT_FALSE(pego);
+        EXPECT_TRUE(fechou);
         EXPECT_FALSE(fPlacar->isVisible());
     }
 }

@@ -303,6 +303,49 @@ TEST_F(Penalti, MensagemAVistaEnquantoOSomToca) {
     plataforma::CosturaSom().Instalar(std::move(anterior));
 }
 
+// O aviso à vista diz o que a partida fará: os gols mesmo sofridos e se há opção eliminada.
+TEST_F(Penalti, AvisoDizOQueAPartidaFaz) {
+    struct Olho : plataforma::SaidaSom {
+        QString Visto;
+        void Tocar(const QString&, plataforma::ModoSom modo) override {
+            if (modo != plataforma::ModoSom::Esperar) return;
+            for (auto* st : {fAjudaGol->lbAcerto, fAjudaGol->lbErro})
+                if (st->isVisible()) Visto = st->Caption();
+        }
+        void Parar() override {}
+    };
+    auto olho = std::make_unique<Olho>();
+    auto* o = olho.get();
+    auto anterior = plataforma::CosturaSom().Instalar(std::move(olho));
+    struct Caso {
+        int goleiro, chutes;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {200, 1, "Você fez um gol! uma alternativa errada será eliminada das opções possíveis!"},
+        {200, 2,
+         "Você fez um gol! Mas houve mais de um chute: nenhuma alternativa será "
+         "eliminada."},
+        {128, 1, "Você ERROU a cobrança de pênalti! irá sofrer 2 gols na sua pontuação!"},
+        {128, 2, "Você ERROU a cobrança de pênalti! irá sofrer 1 gol na sua pontuação!"},
+        {128, 3, "Você ERROU a cobrança de pênalti! Com tantos chutes, o placar não muda."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aviso);
+        NovoRoteiro();
+        o->Visto.clear();
+        Jogar([&] {
+            fAjudaGol->imGoleiro->move(c.goleiro, 76);
+            for (int i = 0; i < c.chutes; ++i)
+                Tecla(Qt::Key_Space);
+            VoarAteDecidir();
+        });
+        EXPECT_EQ(fAjudaGol->QtdChutes, c.chutes);
+        EXPECT_EQ(o->Visto, QString::fromUtf8(c.aviso));
+    }
+    plataforma::CosturaSom().Instalar(std::move(anterior));
+}
+
 TEST_F(Penalti, ComoCadaTentativaTermina) {
     struct Caso {
         const char* Nome;

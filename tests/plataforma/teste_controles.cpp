@@ -117,8 +117,8 @@ TEST_F(Controles, TemporizadorDesligadoNaoDispara) {
     EXPECT_EQ(dialogos_->Erros(), std::vector<QString>{"falhou no tique"});
 }
 
-// As caixas da tela falam português: "Sim" e "Não" na pergunta (Enter é Sim, Esc é Não) e "OK"
-// no aviso.
+// As caixas da tela falam português: "Sim" e "Não" na pergunta (Enter e Esc são Não: o Sim
+// precisa ser escolhido) e "OK" no aviso.
 TEST_F(Controles, CaixasDaTelaComBotoesEmPortugues) {
     const auto caixas = plataforma::teste::CriarDialogosDaTela();
     QStringList botoes;
@@ -132,7 +132,7 @@ TEST_F(Controles, CaixasDaTelaComBotoesEmPortugues) {
         });
     };
     responder(Qt::Key_Return);
-    EXPECT_TRUE(caixas->Confirmar(QStringLiteral("Deseja mesmo sair deste jogo?")));
+    EXPECT_FALSE(caixas->Confirmar(QStringLiteral("Deseja mesmo sair deste jogo?")));
     botoes.sort();
     EXPECT_EQ(botoes, (QStringList{"&Não", "&Sim"}));
     responder(Qt::Key_Escape);
