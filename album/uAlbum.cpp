@@ -240,7 +240,7 @@ int UltimaPaginaComFigurinha() {
 }
 
 QString TituloDoAlbum(const QString& nome) {
-    return nome.isEmpty() ? QStringLiteral("Álbum") : QStringLiteral("Álbum de ") + nome;
+    return TituloDeJanela(nome.isEmpty() ? QStringLiteral("Álbum") : QStringLiteral("Álbum de ") + nome);
 }
 
 void AbrirAlbum(int pagina) {

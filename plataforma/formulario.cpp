@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QPalette>
 #include <QEventLoop>
 #include <QScreen>
 #include <QTimer>
@@ -23,6 +24,15 @@ std::vector<TForm*>& Vivas() {
     static std::vector<TForm*> v;
     return v;
 }
+// Exibições modais em curso, da mais antiga para a mais nova.
+std::vector<TForm*>& Modais() {
+    static std::vector<TForm*> v;
+    return v;
+}
+void Tirar(std::vector<TForm*>& v, const TForm* f) { v.erase(std::remove(v.begin(), v.end(), f), v.end()); }
+
+// No Wayland quem põe a janela no lugar é o compositor: move() não tem efeito.
+bool PosicaoDaTelaManda() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 TForm* gPrincipal = nullptr;
 bool gTermino = false;
 bool gNoLacoPrincipal = false;
@@ -76,6 +86,7 @@ bool TForm::SolturaVale(const QKeyEvent* e) {
 
 void TForm::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    DesfazerSaida();
     // O que foi apertado antes de a janela sumir não é soltado nela quando ela voltar.
     teclasApertadas_.clear();
 }
@@ -91,21 +102,28 @@ void TForm::TomarFoco() {
 }
 
 TForm::~TForm() {
-    auto& v = Vivas();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    Tirar(Vivas(), this);
+    Tirar(Modais(), this);
     if (gPrincipal == this) gPrincipal = nullptr;
 }
 
 void TForm::Registrar() {
     Vivas().push_back(this);
-    if (!gPrincipal) gPrincipal = this;
+    // As janelas que outras abrem são diálogos para o gerenciador de janelas: ele as mantém
+    // acima da dona e não as minimiza nem maximiza sozinhas.
+    if (gPrincipal) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    else gPrincipal = this;
 }
 
 bool GuardarCriacao(TForm* f) {
     return Guardar([f] { f->FormCreate(); });
 }
 
-void TForm::DefinirTamanho(int largura, int altura) { resize(largura, altura); }
+void TForm::DefinirTamanho(int largura, int altura) {
+    // Janela de tamanho fixo (já mostrada) continua fixa, no tamanho novo.
+    if (minimumSize() == maximumSize()) setFixedSize(largura, altura);
+    else resize(largura, altura);
+}
 
 void TForm::Centralizar() {
     const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -116,6 +134,59 @@ void TForm::Centralizar() {
 
 void TForm::Repintar() {
     if (isVisible()) repaint();
+}
+
+void TForm::PassoDeSaida(const QPoint& destino, int passo, int total) {
+    // Janela que não ficou onde foi pedida no passo anterior: o gerenciador a prende na tela.
+    if (!esmaecendo_ && (PosicaoDaTelaManda() || (saidaPedida_ && pos() != *saidaPedida_)))
+        esmaecendo_ = true;
+    if (!esmaecendo_) {
+        move(destino);
+        saidaPedida_ = destino;
+        return;
+    }
+    const double feito = total > 0 ? std::clamp(double(passo + 1) / total, 0.0, 1.0) : 1.0;
+    setWindowOpacity(1.0 - feito);
+    // Nem todo sistema de janelas aplica a opacidade (sem compositor, ou no Wayland): um véu
+    // escuro por cima mostra o esmaecimento de todo jeito.
+    if (!veu_) {
+        veu_ = new QWidget(this);
+        veu_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        veu_->setAutoFillBackground(true);
+    }
+    QPalette p = veu_->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 0, int(feito * 255)));
+    veu_->setPalette(p);
+    veu_->setGeometry(rect());
+    veu_->raise();
+    veu_->show();
+}
+
+void TForm::DesfazerSaida() {
+    esmaecendo_ = false;
+    saidaPedida_.reset();
+    if (veu_) {
+        delete veu_;
+        veu_ = nullptr;
+    }
+    if (windowOpacity() < 1.0) setWindowOpacity(1.0);
+}
+
+TForm* JanelaDeCima() {
+    const auto& m = Modais();
+    for (auto i = m.rbegin(); i != m.rend(); ++i)
+        if ((*i)->isVisible()) return *i;
+    return gPrincipal && gPrincipal->isVisible() ? gPrincipal : nullptr;
+}
+
+// A janela que abre esta é a dona dela enquanto durar a exibição (X: WM_TRANSIENT_FOR; Wayland:
+// o pai do xdg_toplevel): o gerenciador não deixa a dona cobrir a modal. O tamanho fica fixo
+// (mínimo = máximo), e um gerenciador lado a lado a deixa flutuar no tamanho dela.
+void TForm::PrepararExibicaoModal(TForm* pai) {
+    setFixedSize(size());
+    if (!windowHandle()) create();
+    if (QWindow* w = windowHandle())
+        w->setTransientParent(pai && pai != this ? pai->windowHandle() : nullptr);
 }
 
 void TForm::AguardarExposicao() {
@@ -131,6 +202,7 @@ void TForm::Show() {
     if (!isVisible()) {
         Guardar([this] { FormShow(); });
         if (CentralizarAoMostrar) Centralizar();
+        setFixedSize(size()); // um gerenciador lado a lado a deixa no tamanho dela
         setVisible(true);
         raise();
         activateWindow();
@@ -172,7 +244,9 @@ int TForm::ShowModal() {
         setVisible(true);
         return ModalResult;
     }
+    TForm* dona = JanelaDeCima();
     emModal_ = true;
+    Modais().push_back(this);
     fimPedido_ = false;
     ModalResult = 0;
     NovaExibicao(); // uma falha já avisada pode ser avisada de novo nesta exibição
@@ -184,6 +258,7 @@ int TForm::ShowModal() {
     }
     // Enquanto durar a exibição, as outras janelas do programa não recebem mouse nem teclado;
     // os temporizadores delas seguem. Exibições aninhadas empilham e desempilham em ordem.
+    PrepararExibicaoModal(dona);
     setWindowModality(Qt::ApplicationModal);
     setVisible(true);
     raise();
@@ -204,6 +279,7 @@ int TForm::ShowModal() {
         CosturaDriverModal()->Rodar(*this);
     }
     emModal_ = false;
+    Tirar(Modais(), this);
     Guardar([this] { FormClose(); });
     Guardar([this] { FormDeactivate(); });
     setVisible(false);
