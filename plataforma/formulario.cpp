@@ -49,7 +49,7 @@ public:
 
 } // namespace
 
-// Anota, para cada janela, as teclas cujo aperto chegou a ela mesma (direto, ou subindo de um
+// Filtro da aplicação. Anota, para cada janela, as teclas cujo aperto chegou a ela mesma (direto, ou subindo de um
 // controle que não o usou). Um aperto que um controle usou (o Enter num botão) não conta.
 class FiltroTeclas : public QObject {
 public:
@@ -58,7 +58,30 @@ public:
             if (auto* f = qobject_cast<TForm*>(o))
                 if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
                     f->teclasApertadas_.insert(static_cast<QKeyEvent*>(e)->key());
+        if (e->type() == QEvent::WindowActivate) DevolverAModal(o);
         return false;
+    }
+
+private:
+    // No Wayland o compositor pode pôr por cima e ativar uma janela que a modal bloqueia (um
+    // clique nela): o jogo pareceria travado. Um cliente não pode se pôr por cima, e o pedido
+    // de ativação vira só um aviso em compositores como o sway; uma janela que reaparece, sim,
+    // vem por cima e com o foco. A modal do jogo reaparece; uma caixa só pede a ativação (fechá-la
+    // por um instante encerraria a caixa). No X o próprio Qt passa o foco à modal.
+    static void DevolverAModal(QObject* o) {
+        if (!PosicaoDaTelaManda()) return;
+        auto* w = qobject_cast<QWidget*>(o);
+        QWidget* m = QApplication::activeModalWidget();
+        if (!w || !w->isWindow() || !m || m == w || !m->isVisible()) return;
+        QTimer::singleShot(0, m, [m] {
+            if (!m->isVisible() || QApplication::activeModalWidget() != m) return;
+            if (auto* f = qobject_cast<TForm*>(m); f && !f->Esmaecendo()) {
+                f->setVisible(false);
+                f->setVisible(true);
+            }
+            m->raise();
+            m->activateWindow();
+        });
     }
 };
 
@@ -146,7 +169,7 @@ void TForm::PassoDeSaida(const QPoint& destino, int passo, int total) {
         return;
     }
     const double feito = total > 0 ? std::clamp(double(passo + 1) / total, 0.0, 1.0) : 1.0;
-    setWindowOpacity(1.0 - feito);
+    if (!PosicaoDaTelaManda()) setWindowOpacity(1.0 - feito); // o plugin Wayland não a tem
     // Nem todo sistema de janelas aplica a opacidade (sem compositor, ou no Wayland): um véu
     // escuro por cima mostra o esmaecimento de todo jeito.
     if (!veu_) {
@@ -169,7 +192,7 @@ void TForm::DesfazerSaida() {
         delete veu_;
         veu_ = nullptr;
     }
-    if (windowOpacity() < 1.0) setWindowOpacity(1.0);
+    if (windowOpacity() < 1.0 && !PosicaoDaTelaManda()) setWindowOpacity(1.0);
 }
 
 TForm* JanelaDeCima() {

@@ -16,7 +16,15 @@ export HOME="$T" XDG_RUNTIME_DIR="$T" XDG_CONFIG_HOME="$T/config"
 unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
 export WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
 printf 'output HEADLESS-1 resolution 1280x800\n' >"$T/sway.conf"
-sway -c "$T/sway.conf" >"$T/sway.log" 2>&1 &
+# O sway se recusa a rodar como root (a CI roda como root): lá ele roda como nobody, dono da
+# pasta; o teste, root, fala com os soquetes dele.
+COMO=()
+if [ "$(id -u)" = 0 ]; then
+    command -v setpriv >/dev/null || { echo "FALHA: falta o setpriv (pacote util-linux)"; exit 1; }
+    chown 65534:65534 "$T" "$T/sway.conf"
+    COMO=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+"${COMO[@]}" sway -c "$T/sway.conf" >"$T/sway.log" 2>&1 &
 SWAY=$!
 SOCK=""
 for _ in $(seq 100); do
