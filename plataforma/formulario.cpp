@@ -9,8 +9,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QPalette>
 #include <QEventLoop>
+#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QKeyEvent>
@@ -29,10 +29,14 @@ std::vector<TForm*>& Modais() {
     static std::vector<TForm*> v;
     return v;
 }
-void Tirar(std::vector<TForm*>& v, const TForm* f) { v.erase(std::remove(v.begin(), v.end(), f), v.end()); }
+void Tirar(std::vector<TForm*>& v, const TForm* f) {
+    v.erase(std::remove(v.begin(), v.end(), f), v.end());
+}
 
 // No Wayland quem põe a janela no lugar é o compositor: move() não tem efeito.
-bool PosicaoDaTelaManda() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool PosicaoDaTelaManda() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
 TForm* gPrincipal = nullptr;
 bool gTermino = false;
 bool gNoLacoPrincipal = false;
@@ -49,8 +53,9 @@ public:
 
 } // namespace
 
-// Filtro da aplicação. Anota, para cada janela, as teclas cujo aperto chegou a ela mesma (direto, ou subindo de um
-// controle que não o usou). Um aperto que um controle usou (o Enter num botão) não conta.
+// Filtro da aplicação. Anota, para cada janela, as teclas cujo aperto chegou a ela mesma (direto,
+// ou subindo de um controle que não o usou). Um aperto que um controle usou (o Enter num botão)
+// não conta.
 class FiltroTeclas : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
