@@ -41,8 +41,6 @@ TPanel* Vaga(QWidget* pai, const QRect& area, const QFont& fonte, const QColor& 
 }
 
 void JanelaFixa(TForm* janela, const QString& titulo, int largura, int altura) {
-    janela->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     janela->setWindowTitle(titulo);
     janela->DefinirTamanho(largura, altura);
     janela->setFixedSize(largura, altura);

@@ -19,7 +19,7 @@ plataforma::TBitBtn* Botao(QWidget* pai, const QRect& area, const QString& texto
 // figura dentro da moldura.
 plataforma::TPanel* Vaga(QWidget* pai, const QRect& area, const QFont& fonte,
                          const QColor& corTexto, plataforma::TImage*& figura);
-// Janela comum com barra de título (fecha pelo sistema também), tamanho fixo e sem maximizar.
+// Janela de tamanho fixo com o título que a barra de tarefas e o leitor de tela mostram.
 void JanelaFixa(plataforma::TForm* janela, const QString& titulo, int largura, int altura);
 
 } // namespace aparencia

@@ -251,7 +251,7 @@ int UltimaPaginaComFigurinha(int figurinhas) {
 }
 
 QString TituloDoAlbum(const QString& nome) {
-    return nome.isEmpty() ? QStringLiteral("Álbum") : QStringLiteral("Álbum de ") + nome;
+    return TituloDeJanela(nome.isEmpty() ? QStringLiteral("Álbum") : QStringLiteral("Álbum de ") + nome);
 }
 
 void AbrirAlbum(int pagina) {

@@ -80,6 +80,7 @@ void JogarPartida(const QString& nome) {
 } // namespace
 
 TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
+    setWindowTitle(TituloDeJanela(QStringLiteral("Jogadores")));
     setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
 
     Panel1 = NovaMoldura(this, Alinhamento::Cliente, {0, 0, 443, 528}, Chanfro::Baixo, Chanfro::Alto,

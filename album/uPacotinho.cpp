@@ -32,7 +32,7 @@ QString TextoFigurinhasGanhas(int n) {
 
 TfPacotinho::TfPacotinho() : TForm(QStringLiteral("fPacotinho")) {
     // 899 × 464 com a moldura e a barra de título do sistema.
-    aparencia::JanelaFixa(this, QStringLiteral("Pacotinho de figurinhas"), 883, 425);
+    aparencia::JanelaFixa(this, TituloDeJanela(QStringLiteral("Pacotinho de figurinhas")), 883, 425);
     imFundo = aparencia::Fundo(this, 883, 425);
     const QFont cyper = Fonte(QStringLiteral("Cyper SSi"), 27);
 

@@ -31,6 +31,7 @@ TImage* IconeDeSom(QWidget* pai, const char* recurso) {
 } // namespace
 
 TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
+    setWindowTitle(TituloDeJanela(QStringLiteral("Mensagens")));
     Panel1 = new TPanel(this);
     Panel1->Align = Alinhamento::Cliente;
     Panel1->Color = QColor(0x1d, 0x4e, 0x9e);

@@ -56,7 +56,7 @@ const QString kAmbienteDaTroca = QStringLiteral("estadio2.wav");
 
 TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
     // O sistema de janelas acrescenta o nome do programa ("Partida — Quiqueta 2018").
-    setWindowTitle(QStringLiteral("Partida"));
+    setWindowTitle(TituloDeJanela(QStringLiteral("Partida")));
     setToolTipDuration(-1);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -337,9 +337,12 @@ void TfJogo::imSairClick() {
     const int dx = 6 + Random(9);
     TocarSom(QStringLiteral("Saida.wav"));
     const int passos = height() / 4;
+    // O caminho é contado aqui: onde a janela não se move, o passo esmaece (PassoDeSaida).
+    QPoint p = pos();
     for (int i = 0; i < passos; ++i) {
-        move(x() + dx * d, y() + dy);
-        if (x() >= esquerda + 50 || x() <= esquerda - 50) d = -d;
+        p += QPoint(dx * d, dy);
+        PassoDeSaida(p, i, passos);
+        if (p.x() >= esquerda + 50 || p.x() <= esquerda - 50) d = -d;
         Repintar();
         EsperarRepintando(20);
     }

@@ -32,6 +32,7 @@ QString TextoPremio(int figurinhas) {
 }
 
 TfPlacar::TfPlacar() : TForm(QStringLiteral("fPlacar")) {
+    setWindowTitle(TituloDeJanela(QStringLiteral("Placar")));
     Panel1 = NovaMoldura(this, Alinhamento::Cliente, {0, 0, 688, 475}, Chanfro::Baixo, Chanfro::Alto,
                          5, cor::Preto);
 

@@ -79,7 +79,7 @@ TStaticText* Aviso(QWidget* pai, const QRect& area, const QString& texto, bool e
 } // namespace
 
 TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
-    setWindowTitle(QStringLiteral("Auxílio Técnico"));
+    setWindowTitle(TituloDeJanela(QStringLiteral("Auxílio Técnico")));
     setFocusPolicy(Qt::StrongFocus);
 
     // O campo: verde com a borda branca de 10 pixels, a linha do meio e o círculo central.
@@ -323,8 +323,9 @@ void TfAjudaGol::imSairClick() {
     const int topo = y();
     TocarSom(QStringLiteral("saida.wav"));
     const int altura = fJogo ? fJogo->height() : height();
-    for (int i = 0; i < altura / 5; ++i) {
-        move(x(), y() + 5);
+    const int passos = altura / 5;
+    for (int i = 0; i < passos; ++i) {
+        PassoDeSaida({x(), topo + 5 * (i + 1)}, i, passos);
         Repintar();
         EsperarRepintando(30);
     }

@@ -194,7 +194,10 @@ void EscalarArvore(QWidget* raiz, int m, int d) {
         raiz->setFont(f);
     }
     EscalarFilhos(raiz, m, d);
-    raiz->resize(Escala(s.width(), m, d), Escala(s.height(), m, d));
+    const QSize novo(Escala(s.width(), m, d), Escala(s.height(), m, d));
+    // Janela de tamanho fixo (já mostrada) continua fixa, no tamanho novo.
+    if (raiz->minimumSize() == raiz->maximumSize()) raiz->setFixedSize(novo);
+    else raiz->resize(novo);
     // Janela ainda escondida não recebe o evento de tamanho: realinha aqui.
     AplicarAlinhamentoArvore(raiz);
 }

@@ -2,6 +2,7 @@
 #include "plataforma/dialogos.h"
 
 #include "plataforma/fontes.h"
+#include "plataforma/formulario.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,8 +35,7 @@ public:
     void Erro(const QString& t) override { Avisar(QMessageBox::Critical, t); }
     void Mensagem(const QString& t) override { Avisar(QMessageBox::Information, t); }
     bool Confirmar(const QString& t) override {
-        QMessageBox caixa(QMessageBox::Question, Titulo(), t, QMessageBox::NoButton,
-                          QApplication::activeWindow());
+        QMessageBox caixa(QMessageBox::Question, Titulo(), t, QMessageBox::NoButton, Dona());
         QPushButton* sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
         QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
         // A pergunta é sempre antes de jogar algo fora (sair da partida): Enter e Esc ficam com
@@ -61,8 +61,14 @@ public:
 
 private:
     static QString Titulo() { return QApplication::applicationName(); }
+    // A caixa pertence à janela do jogo que está por cima (o gerenciador a mantém acima dela),
+    // mesmo quando o foco está noutro programa; antes de haver janela, à que estiver ativa.
+    static QWidget* Dona() {
+        if (QWidget* j = JanelaDeCima()) return j;
+        return QApplication::activeWindow();
+    }
     static void Avisar(QMessageBox::Icon icone, const QString& t) {
-        QMessageBox caixa(icone, Titulo(), t, QMessageBox::NoButton, QApplication::activeWindow());
+        QMessageBox caixa(icone, Titulo(), t, QMessageBox::NoButton, Dona());
         caixa.setDefaultButton(caixa.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
         Vestir(caixa);
         caixa.exec();

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPalette>
 #include <QScreen>
 #include <QTimer>
 #include <QKeyEvent>
@@ -22,6 +23,19 @@ namespace {
 std::vector<TForm*>& Vivas() {
     static std::vector<TForm*> v;
     return v;
+}
+// Exibições modais em curso, da mais antiga para a mais nova.
+std::vector<TForm*>& Modais() {
+    static std::vector<TForm*> v;
+    return v;
+}
+void Tirar(std::vector<TForm*>& v, const TForm* f) {
+    v.erase(std::remove(v.begin(), v.end(), f), v.end());
+}
+
+// No Wayland quem põe a janela no lugar é o compositor: move() não tem efeito.
+bool PosicaoDaTelaManda() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 TForm* gPrincipal = nullptr;
 bool gTermino = false;
@@ -39,8 +53,9 @@ public:
 
 } // namespace
 
-// Anota, para cada janela, as teclas cujo aperto chegou a ela mesma (direto, ou subindo de um
-// controle que não o usou). Um aperto que um controle usou (o Enter num botão) não conta.
+// Filtro da aplicação. Anota, para cada janela, as teclas cujo aperto chegou a ela mesma (direto,
+// ou subindo de um controle que não o usou). Um aperto que um controle usou (o Enter num botão)
+// não conta.
 class FiltroTeclas : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -48,7 +63,30 @@ public:
             if (auto* f = qobject_cast<TForm*>(o))
                 if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
                     f->teclasApertadas_.insert(static_cast<QKeyEvent*>(e)->key());
+        if (e->type() == QEvent::WindowActivate) DevolverAModal(o);
         return false;
+    }
+
+private:
+    // No Wayland o compositor pode pôr por cima e ativar uma janela que a modal bloqueia (um
+    // clique nela): o jogo pareceria travado. Um cliente não pode se pôr por cima, e o pedido
+    // de ativação vira só um aviso em compositores como o sway; uma janela que reaparece, sim,
+    // vem por cima e com o foco. A modal do jogo reaparece; uma caixa só pede a ativação (fechá-la
+    // por um instante encerraria a caixa). No X o próprio Qt passa o foco à modal.
+    static void DevolverAModal(QObject* o) {
+        if (!PosicaoDaTelaManda()) return;
+        auto* w = qobject_cast<QWidget*>(o);
+        QWidget* m = QApplication::activeModalWidget();
+        if (!w || !w->isWindow() || !m || m == w || !m->isVisible()) return;
+        QTimer::singleShot(0, m, [m] {
+            if (!m->isVisible() || QApplication::activeModalWidget() != m) return;
+            if (auto* f = qobject_cast<TForm*>(m); f && !f->Esmaecendo()) {
+                f->setVisible(false);
+                f->setVisible(true);
+            }
+            m->raise();
+            m->activateWindow();
+        });
     }
 };
 
@@ -76,6 +114,7 @@ bool TForm::SolturaVale(const QKeyEvent* e) {
 
 void TForm::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
+    DesfazerSaida();
     // O que foi apertado antes de a janela sumir não é soltado nela quando ela voltar.
     teclasApertadas_.clear();
 }
@@ -91,21 +130,28 @@ void TForm::TomarFoco() {
 }
 
 TForm::~TForm() {
-    auto& v = Vivas();
-    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    Tirar(Vivas(), this);
+    Tirar(Modais(), this);
     if (gPrincipal == this) gPrincipal = nullptr;
 }
 
 void TForm::Registrar() {
     Vivas().push_back(this);
-    if (!gPrincipal) gPrincipal = this;
+    // As janelas que outras abrem são diálogos para o gerenciador de janelas: ele as mantém
+    // acima da dona e não as minimiza nem maximiza sozinhas.
+    if (gPrincipal) setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    else gPrincipal = this;
 }
 
 bool GuardarCriacao(TForm* f) {
     return Guardar([f] { f->FormCreate(); });
 }
 
-void TForm::DefinirTamanho(int largura, int altura) { resize(largura, altura); }
+void TForm::DefinirTamanho(int largura, int altura) {
+    // Janela de tamanho fixo (já mostrada) continua fixa, no tamanho novo.
+    if (minimumSize() == maximumSize()) setFixedSize(largura, altura);
+    else resize(largura, altura);
+}
 
 void TForm::Centralizar() {
     const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -116,6 +162,59 @@ void TForm::Centralizar() {
 
 void TForm::Repintar() {
     if (isVisible()) repaint();
+}
+
+void TForm::PassoDeSaida(const QPoint& destino, int passo, int total) {
+    // Janela que não ficou onde foi pedida no passo anterior: o gerenciador a prende na tela.
+    if (!esmaecendo_ && (PosicaoDaTelaManda() || (saidaPedida_ && pos() != *saidaPedida_)))
+        esmaecendo_ = true;
+    if (!esmaecendo_) {
+        move(destino);
+        saidaPedida_ = destino;
+        return;
+    }
+    const double feito = total > 0 ? std::clamp(double(passo + 1) / total, 0.0, 1.0) : 1.0;
+    if (!PosicaoDaTelaManda()) setWindowOpacity(1.0 - feito); // o plugin Wayland não a tem
+    // Nem todo sistema de janelas aplica a opacidade (sem compositor, ou no Wayland): um véu
+    // escuro por cima mostra o esmaecimento de todo jeito.
+    if (!veu_) {
+        veu_ = new QWidget(this);
+        veu_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        veu_->setAutoFillBackground(true);
+    }
+    QPalette p = veu_->palette();
+    p.setColor(QPalette::Window, QColor(0, 0, 0, int(feito * 255)));
+    veu_->setPalette(p);
+    veu_->setGeometry(rect());
+    veu_->raise();
+    veu_->show();
+}
+
+void TForm::DesfazerSaida() {
+    esmaecendo_ = false;
+    saidaPedida_.reset();
+    if (veu_) {
+        delete veu_;
+        veu_ = nullptr;
+    }
+    if (windowOpacity() < 1.0 && !PosicaoDaTelaManda()) setWindowOpacity(1.0);
+}
+
+TForm* JanelaDeCima() {
+    const auto& m = Modais();
+    for (auto i = m.rbegin(); i != m.rend(); ++i)
+        if ((*i)->isVisible()) return *i;
+    return gPrincipal && gPrincipal->isVisible() ? gPrincipal : nullptr;
+}
+
+// A janela que abre esta é a dona dela enquanto durar a exibição (X: WM_TRANSIENT_FOR; Wayland:
+// o pai do xdg_toplevel): o gerenciador não deixa a dona cobrir a modal. O tamanho fica fixo
+// (mínimo = máximo), e um gerenciador lado a lado a deixa flutuar no tamanho dela.
+void TForm::PrepararExibicaoModal(TForm* pai) {
+    setFixedSize(size());
+    if (!windowHandle()) create();
+    if (QWindow* w = windowHandle())
+        w->setTransientParent(pai && pai != this ? pai->windowHandle() : nullptr);
 }
 
 void TForm::AguardarExposicao() {
@@ -131,6 +230,7 @@ void TForm::Show() {
     if (!isVisible()) {
         Guardar([this] { FormShow(); });
         if (CentralizarAoMostrar) Centralizar();
+        setFixedSize(size()); // um gerenciador lado a lado a deixa no tamanho dela
         setVisible(true);
         raise();
         activateWindow();
@@ -172,7 +272,9 @@ int TForm::ShowModal() {
         setVisible(true);
         return ModalResult;
     }
+    TForm* dona = JanelaDeCima();
     emModal_ = true;
+    Modais().push_back(this);
     fimPedido_ = false;
     ModalResult = 0;
     NovaExibicao(); // uma falha já avisada pode ser avisada de novo nesta exibição
@@ -184,6 +286,7 @@ int TForm::ShowModal() {
     }
     // Enquanto durar a exibição, as outras janelas do programa não recebem mouse nem teclado;
     // os temporizadores delas seguem. Exibições aninhadas empilham e desempilham em ordem.
+    PrepararExibicaoModal(dona);
     setWindowModality(Qt::ApplicationModal);
     setVisible(true);
     raise();
@@ -204,6 +307,7 @@ int TForm::ShowModal() {
         CosturaDriverModal()->Rodar(*this);
     }
     emModal_ = false;
+    Tirar(Modais(), this);
     Guardar([this] { FormClose(); });
     Guardar([this] { FormDeactivate(); });
     setVisible(false);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QEventLoop;
@@ -44,6 +45,13 @@ public:
     void Centralizar();
     void Repintar();
 
+    // Um passo da saída animada: pede a janela em `destino`. Onde a janela não se move (Wayland
+    // posiciona as janelas sozinho) ou o gerenciador de janelas a segurou noutro lugar, o passo
+    // esmaece a janela em vez de movê-la: o tempo da saída é o mesmo. `passo` conta de 0 a
+    // `total` - 1. Tudo volta ao normal quando a janela some.
+    void PassoDeSaida(const QPoint& destino, int passo, int total);
+    bool Esmaecendo() const { return esmaecendo_; }
+
     virtual void FormCreate() {}
     virtual void FormDestroy() {}
     virtual void FormShow() {}
@@ -73,12 +81,17 @@ private:
     void Registrar();
     void AguardarExposicao();
     void FecharAgora();
+    void PrepararExibicaoModal(TForm* pai);
+    void DesfazerSaida();
 
     bool emModal_ = false;
     bool fimPedido_ = false;
     bool ativadoUmaVez_ = false;
     bool liberarAoFim_ = false;
     bool destruindo_ = false;
+    bool esmaecendo_ = false;
+    std::optional<QPoint> saidaPedida_;
+    QWidget* veu_ = nullptr;
     QEventLoop* laco_ = nullptr;
     QSet<int> teclasApertadas_;
 };
@@ -97,6 +110,9 @@ template <class T> T* CriarForm(QPointer<T>& referencia) {
 TForm* FormPrincipal();
 // Alguma janela está numa exibição modal (as demais não recebem entrada enquanto isso).
 bool AlgumaModal();
+// A janela do jogo que está por cima na tela: a última exibição modal ainda visível, senão a
+// principal (se visível). É a dona das janelas e caixas que se abrem agora.
+TForm* JanelaDeCima();
 // Destrói agora (FormDestroy, depois delete) e zera a referência global.
 void DestruirForm(TForm* f);
 // Fim do programa: destrói as janelas que restam, da última criada para a primeira.

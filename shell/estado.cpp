@@ -31,6 +31,9 @@ std::int32_t FatorEscala = 0;
 std::uint8_t FigurinhasGanhas = 0;
 QString LinkPropaganda;
 
+QString NomeDoJogo() { return QStringLiteral("Quiqueta 2018"); }
+QString TituloDeJanela(const QString& janela) { return NomeDoJogo() + QStringLiteral(" — ") + janela; }
+
 int TamanhoFonteForm(int larguraTela) {
     if (larguraTela >= 600 && larguraTela <= 700) return 7;
     if (larguraTela >= 701 && larguraTela <= 850) return 8;

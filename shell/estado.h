@@ -35,6 +35,11 @@ extern std::int32_t FatorEscala;
 extern std::uint8_t FigurinhasGanhas;
 extern QString LinkPropaganda;
 
+// O nome do programa (o da barra de tarefas) e o título de uma janela dele: o nome do programa
+// e o da janela, para o seletor de janelas distinguir uma da outra.
+QString NomeDoJogo();
+QString TituloDeJanela(const QString& janela);
+
 // A opção de som do jogo (SomLigado) é a única que vale para todo som e toda figura de som.
 // Muda a opção, guarda-a nas configurações do jogador (para o próximo arranque) e põe todas
 // as figuras de som registradas de acordo. Não toca nem para som nenhum: quem chama decide.

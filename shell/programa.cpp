@@ -24,8 +24,10 @@
 
 namespace {
 void NomearAplicacao(QApplication& app) {
-    app.setApplicationName(QStringLiteral("Quiqueta 2018"));
-    app.setApplicationDisplayName(QStringLiteral("Quiqueta 2018"));
+    app.setApplicationName(NomeDoJogo());
+    // Sem nome de exibição: o Qt o acrescentaria ao fim de cada título, que já começa por ele.
+    // O lançador instalado tem este nome: no Wayland é a identidade das janelas (app_id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quiqueta.Quiqueta"));
 }
 
 // Plataformas sem tela de verdade (offscreen, minimal): uma caixa modal ali nunca seria

@@ -38,7 +38,7 @@ TLabel* RotuloDeOpcao(QWidget* pai, int x, const QString& texto, const QColor& c
 } // namespace
 
 TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
-    setWindowTitle(QStringLiteral("Quiqueta 2018"));
+    setWindowTitle(NomeDoJogo());
     setCursor(Qt::SplitVCursor);
     setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
 
@@ -140,7 +140,8 @@ void TfPrin::AtivarPropaganda() {
 }
 
 void TfPrin::DefinirAltura(int altura) {
-    resize(width(), altura);
+    // Tamanho fixo também a cada passo do desenrolar (o gerenciador não a redimensiona).
+    setFixedSize(width(), altura);
     AplicarAlinhamento(this);
 }
 

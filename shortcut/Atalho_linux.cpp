@@ -97,6 +97,8 @@ bool MontaAtalho(const std::string& destino, const std::string& argumentos,
         u"Path=%3\n"
         u"Icon=%4\n"
         u"Terminal=false\n"
+        // A classe das janelas do jogo no X: o painel junta as janelas ao lançador.
+        u"StartupWMClass=Quiqueta 2018\n"
         u"Categories=Game;\n"_qs.arg(EscapaValor(QString::fromStdString(nome)), EscapaValor(exec),
                                      EscapaValor(qPasta), EscapaValor(Icone(qPasta)));
 

@@ -397,21 +397,21 @@ TEST_F(Album, UltimaPaginaEADaColecao) {
 TEST_F(Album, AlbumMostraODono) {
     EmJogo(1, RegistroJogador("Ana Beatriz", "ana@x.com"));
     NoAlbum(1, [&] {
-        EXPECT_EQ(fAlbum->windowTitle(), "Álbum de Ana Beatriz");
+        EXPECT_EQ(fAlbum->windowTitle(), "Quiqueta 2018 — Álbum de Ana Beatriz");
         EXPECT_EQ(fAlbum->lbNome->Caption(), "Ana Beatriz");
         EXPECT_TRUE(fAlbum->lbDono->isVisibleTo(fAlbum));
     });
     // Um nome vazio (a linha de um arquivo de jogadores vazio) não deixa "Álbum de " pela metade.
     EmJogo(1, RegistroJogador("", ""));
     NoAlbum(1, [&] {
-        EXPECT_EQ(fAlbum->windowTitle(), "Álbum");
+        EXPECT_EQ(fAlbum->windowTitle(), "Quiqueta 2018 — Álbum");
         EXPECT_FALSE(fAlbum->lbDono->isVisibleTo(fAlbum));
     });
     // Tamanho fixo: a janela não cresce nem se maximiza.
     EXPECT_EQ(fAlbum->minimumSize(), fAlbum->maximumSize());
     EXPECT_EQ(fPacotinho->minimumSize(), fPacotinho->maximumSize());
     EXPECT_FALSE(fPacotinho->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(fPacotinho->windowTitle(), "Pacotinho de figurinhas");
+    EXPECT_EQ(fPacotinho->windowTitle(), "Quiqueta 2018 — Pacotinho de figurinhas");
 }
 
 TEST_F(Album, AnteriorNaPagina1RedesenhaComAsNovas) {

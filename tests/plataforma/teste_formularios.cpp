@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QScreen>
+#include <QWindow>
 
 using plataforma::TForm;
 
@@ -203,4 +204,52 @@ TEST_F(Formularios, LacoRealTerminaPeloTemporizador) {
     EXPECT_EQ(tiques, 3);
     EXPECT_FALSE(fSegunda->isVisible());
     roteiro_ = std::make_unique<plataforma::teste::RoteiroModal>();
+}
+
+// A dona de cada exibição é a janela visível de baixo (a que abre, ou a de baixo dela quando a
+// que abre se escondeu), e volta a ser avaliada a cada exibição; a janela fica com o tamanho fixo.
+TEST_F(Formularios, DonaDaModalEAJanelaVisivelDeBaixo) {
+    fPrincipal->Show();
+    QWindow* donaDaSegunda = nullptr;
+    roteiro_->Quando("fSegunda", [&](TForm& f) {
+        donaDaSegunda = f.windowHandle()->transientParent();
+        fTerceira->ShowModal();
+        f.Hide(); // a segunda sai da tela e abre a terceira de novo
+        fTerceira->ShowModal();
+        f.Close();
+    });
+    std::vector<QWindow*> donas;
+    roteiro_->Quando("fTerceira", [&](TForm& f) {
+        donas.push_back(f.windowHandle()->transientParent());
+        EXPECT_EQ(f.minimumSize(), f.maximumSize());
+        EXPECT_EQ(f.windowType(), Qt::Dialog);
+        f.Close();
+    });
+    fSegunda->ShowModal();
+    EXPECT_EQ(donaDaSegunda, fPrincipal->windowHandle());
+    EXPECT_EQ(donas, (std::vector<QWindow*>{fSegunda->windowHandle(), fPrincipal->windowHandle()}));
+    EXPECT_EQ(fPrincipal->windowType(), Qt::Window); // a principal não é diálogo de ninguém
+    EXPECT_EQ(plataforma::JanelaDeCima(), fPrincipal.data());
+}
+
+// A saída anima movendo a janela; se a janela não fica onde foi pedida (o gerenciador a segurou
+// na tela), os passos seguintes esmaecem sem mover, e tudo volta quando ela some.
+TEST_F(Formularios, SaidaEsmaeceQuandoAJanelaNaoFicaOndeFoiPedida) {
+    fPrincipal->Show();
+    fSegunda->move(100, 100);
+    fSegunda->Show();
+    fSegunda->PassoDeSaida({100, 110}, 0, 4);
+    EXPECT_EQ(fSegunda->pos(), QPoint(100, 110));
+    EXPECT_FALSE(fSegunda->Esmaecendo());
+    fSegunda->move(100, 105); // o gerenciador a prendeu mais acima
+    fSegunda->PassoDeSaida({100, 120}, 1, 4);
+    EXPECT_TRUE(fSegunda->Esmaecendo());
+    EXPECT_EQ(fSegunda->pos(), QPoint(100, 105));
+    fSegunda->PassoDeSaida({100, 130}, 2, 4);
+    EXPECT_EQ(fSegunda->pos(), QPoint(100, 105));
+    EXPECT_NEAR(fSegunda->windowOpacity(), 0.25, 0.01);
+    fSegunda->Hide();
+    EXPECT_FALSE(fSegunda->Esmaecendo());
+    EXPECT_DOUBLE_EQ(fSegunda->windowOpacity(), 1.0);
+    EXPECT_TRUE(fSegunda->findChildren<QWidget*>().empty()); // o véu saiu
 }
