@@ -141,6 +141,7 @@ public:
                 if (!w || !w->isEnabled() || !w->isVisible()) return;
                 if (auto* im = qobject_cast<TImage*>(w)) Emitir(im->OnClick);
                 else if (auto* lb = qobject_cast<TLabel*>(w)) Emitir(lb->OnClick);
+                else if (auto* sh = qobject_cast<TShape*>(w)) Emitir(sh->OnClick);
             });
             return;
         }
@@ -177,6 +178,8 @@ void Anunciar(QWidget* anunciador, const QString& texto) {
     anunciador->setAccessibleDescription(texto);
     anunciador->setAccessibleName(texto);
 }
+
+bool LeitorDeTelaAtivo() { return QAccessible::isActive(); }
 
 void InstalarAcessibilidade() {
     static bool instalada = false;

@@ -52,6 +52,8 @@ void TornarBotao(QWidget* controle, const QString& nome);
 bool EhBotao(const QWidget* controle);
 // Aviso para o leitor de tela: o objeto anuncia o texto como novo nome e nova descrição.
 void Anunciar(QWidget* anunciador, const QString& texto);
+// Há um leitor de tela (ou outra tecnologia assistiva) ouvindo o programa.
+bool LeitorDeTelaAtivo();
 // Liga a descrição das figuras, rótulos e painéis ao leitor de tela (uma vez por programa).
 void InstalarAcessibilidade();
 

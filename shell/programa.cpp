@@ -61,6 +61,7 @@ private:
 void IniciarMenu(QApplication& app) {
     NomearAplicacao(app);
     LerSomGuardado();
+    LerExplicacaoGuardada();
     plataforma::CriarForm(fPrin);
 }
 
