@@ -59,7 +59,8 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
     // O sistema de janelas acrescenta o nome do programa ("Partida — Quiqueta 2018").
     setWindowTitle(QStringLiteral("Partida"));
     setToolTipDuration(-1);
-    setFocusPolicy(Qt::StrongFocus);
+    // A janela recebe as teclas, mas não é parada do Tab: ela não tem moldura de foco.
+    setFocusPolicy(Qt::ClickFocus);
 
     Panel1 = NovaMoldura(this, Alinhamento::Cliente, {0, 0, 916, 652}, Chanfro::Baixo, Chanfro::Alto,
                          2);

@@ -88,7 +88,8 @@ TStaticText* Aviso(QWidget* pai, const QRect& area, const QString& texto, bool e
 
 TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
     setWindowTitle(QStringLiteral("Auxílio Técnico"));
-    setFocusPolicy(Qt::StrongFocus);
+    // A janela recebe as teclas, mas não é parada do Tab: ela não tem moldura de foco.
+    setFocusPolicy(Qt::ClickFocus);
 
     // O campo: verde com a borda branca de 10 pixels, a linha do meio e o círculo central.
     Shape1 = new TShape(this);

@@ -179,7 +179,17 @@ void Anunciar(QWidget* anunciador, const QString& texto) {
     anunciador->setAccessibleName(texto);
 }
 
-bool LeitorDeTelaAtivo() { return QAccessible::isActive(); }
+Costura<DeteccaoLeitor>& CosturaLeitorDeTela() {
+    struct DoQt : DeteccaoLeitor {
+        bool Ativo() override { return QAccessible::isActive(); }
+    };
+    static Costura<DeteccaoLeitor> c([]() -> std::unique_ptr<DeteccaoLeitor> {
+        return std::make_unique<DoQt>();
+    });
+    return c;
+}
+
+bool LeitorDeTelaAtivo() { return CosturaLeitorDeTela()->Ativo(); }
 
 void InstalarAcessibilidade() {
     static bool instalada = false;

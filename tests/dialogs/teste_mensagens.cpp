@@ -6,7 +6,6 @@
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -329,12 +328,18 @@ TEST_F(Mensagens, TextoDaFiguraVaiAoLeitorDeTela) {
 // "Explicação até eu continuar": sem escolha guardada segue o leitor de tela; o botão da
 // ajuda troca a escolha, que fica guardada para o próximo arranque.
 TEST_F(Mensagens, ExplicacaoAteEuContinuarSegueOLeitorEFicaGuardada) {
+    struct Leitor : plataforma::DeteccaoLeitor {
+        bool ativo = false;
+        bool Ativo() override { return ativo; }
+    };
+    auto leitor = std::make_unique<Leitor>();
+    Leitor* l = leitor.get();
+    plataforma::CosturaLeitorDeTela().Instalar(std::move(leitor));
     LerExplicacaoGuardada();
     EXPECT_FALSE(ExplicacaoAteContinuar());
-    QAccessible::setActive(true);
-    const bool comLeitor = ExplicacaoAteContinuar();
-    QAccessible::setActive(false);
-    EXPECT_TRUE(comLeitor);
+    l->ativo = true; // o leitor pode chegar depois do arranque
+    EXPECT_TRUE(ExplicacaoAteContinuar());
+    l->ativo = false;
 
     Criar();
     QString antes, depois;
