@@ -23,6 +23,10 @@ JOGO = None
 
 def falhar(texto):
     print(f"FALHA: {texto}")
+    if OUVIDO:
+        print("últimos ouvidos:")
+        for e in OUVIDO[-12:]:
+            print("  ", e)
     if JOGO is not None:
         JOGO.kill()
     sys.exit(1)
@@ -211,6 +215,11 @@ def main():
 
     JOGO = subprocess.Popen([programa])
     app = esperar(aplicacao, "o jogo no barramento de acessibilidade")
+    # Sem o cache do cliente: uma janela que fechou não pode continuar "à vista" para a busca.
+    try:
+        app.set_cache_mask(Atspi.Cache.NONE)
+    except Exception:
+        pass
 
     # O menu: as três opções pelo nome, como botões com ação.
     botoes = {}
@@ -242,6 +251,7 @@ def main():
         falhar("com o leitor de tela ativo a \"Explicação até eu continuar\" devia vir ligada")
     apertar(esperar(lambda: achar(app, nome="voltar", papel=pyatspi.ROLE_PUSH_BUTTON),
                     "o botão \"voltar\" da ajuda"))
+    esperar(lambda: achar(app, nome="Explicação até eu continuar") is None, "a ajuda fechar")
 
     apertar(esperar(lambda: achar(app, nome="Jogar", papel=pyatspi.ROLE_PUSH_BUTTON),
                     "o menu de novo"))
