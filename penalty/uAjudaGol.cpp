@@ -215,9 +215,11 @@ QString TfAjudaGol::TextoPosicoes() const {
                                               u"Batedor à direita"};
     static const char16_t* const goleiro[] = {u"goleiro à esquerda", u"goleiro no meio",
                                               u"goleiro à direita"};
-    // As faixas de cada um: a mira entre os limites das setas, o goleiro entre as traves.
+    // O batedor pelo lugar de onde parte (o meio da janela): um sexto da mira para cada lado
+    // ainda é o meio. O goleiro, pelo terço do gol em que está.
     const int wf = width();
-    const int b = Terco(imJogador->x(), wf / 3 - 5, (wf / 3) * 2 - 5);
+    const int desvio = imJogador->x() - (wf / 2 - imJogador->width() / 2);
+    const int b = desvio < -wf / 18 ? 0 : desvio > wf / 18 ? 2 : 1;
     const int g = Terco(imGoleiro->x(), imGol->x(), imGol->x() + imGol->width() - imGoleiro->width());
     return QString::fromUtf16(batedor[b]) + QStringLiteral(", ") + QString::fromUtf16(goleiro[g]);
 }

@@ -26,7 +26,7 @@ def falhar(texto):
     if OUVIDO:
         print("últimos ouvidos:")
         for e in OUVIDO[-12:]:
-            print("  ", e)
+            print("  ", e[:3])
     if JOGO is not None:
         JOGO.kill()
     sys.exit(1)
@@ -40,7 +40,7 @@ OUVIDO = []
 def ao_mudar_nome(ev):
     try:
         texto = ev.any_data if isinstance(ev.any_data, str) else ev.source.name
-        OUVIDO.append(("aviso", texto or "", visivel(ev.source)))
+        OUVIDO.append(("aviso", texto or "", visivel(ev.source), ev.source))
     except Exception:
         pass
 
@@ -191,7 +191,7 @@ def em_ordem(esperados):
         if achou is None:
             print("ouvido:")
             for e in OUVIDO:
-                print("  ", e)
+                print("  ", e[:3])
             falhar(f"não se ouviu, na ordem: {o_que}")
         i = achou + 1
 
@@ -307,7 +307,11 @@ def main():
     apertar(esperar(lambda: achar(app, nome="Chutar", papel=pyatspi.ROLE_PUSH_BUTTON),
                     "o botão \"Chutar\""))
     chute = esperar_ouvir(lambda t: t == "Chutou!", "o chute", desde)
-    esperar_ouvir(lambda t: "gol" in t.lower(), "o resultado do pênalti", chute + 1)
+    # O resultado vem do mesmo aviso da cobrança (não do da partida, depois de ela fechar).
+    avisador = OUVIDO[chute][3]
+    resultado = esperar(lambda: next((i for i in range(chute + 1, len(OUVIDO))
+                                      if OUVIDO[i][0] == "aviso" and OUVIDO[i][3] == avisador),
+                                     None), "ouvir o resultado do pênalti na cobrança")
 
     # Responde certo até o placar; com a explicação ligada, Enter segue depois de cada uma.
     fim = time.time() + 150
@@ -378,9 +382,9 @@ def main():
         ("a pergunta da troca", aviso_(lambda t: "Deseja trocar esta pergunta por outra?" in t)),
         ("a força do pênalti", aviso_(lambda t: t == "Força 3 de 5")),
         ("o chute", aviso_(lambda t: t == "Chutou!")),
-        # Com a cobrança à vista: antes de ela fechar e de o foco ir para a partida.
+        # Dito pela cobrança, ainda à vista: antes de ela fechar e de o foco ir para a partida.
         ("o resultado do pênalti com a cobrança aberta",
-         lambda e: e[0] == "aviso" and "gol" in e[1].lower() and e[2]),
+         lambda e: e[0] == "aviso" and e[3] == avisador and "gol" in e[1].lower() and e[2]),
         ("o placar final", lambda e: e[0] == "leu" and e[1].startswith("Placar final:")),
         ("as figurinhas novas pelo nome",
          aviso_(lambda t: t.startswith("Figurinhas novas: Figurinha "))),
@@ -388,9 +392,7 @@ def main():
         ("a página seguinte do álbum", aviso_(pagina)),
     ])
     # Entre o chute e o resultado o foco não saiu da cobrança.
-    i_chute = ouviu(lambda t: t == "Chutou!")
-    i_result = ouviu(lambda t: "gol" in t.lower(), i_chute + 1)
-    focos = [e for e in OUVIDO[i_chute:i_result] if e[0] == "foco"]
+    focos = [e for e in OUVIDO[chute:resultado] if e[0] == "foco"]
     if focos:
         falhar(f"o foco mudou antes do resultado do pênalti: {focos}")
     print("figurinhas:", OUVIDO[ouviu(lambda t: t.startswith("Figurinhas novas: "))][1])
