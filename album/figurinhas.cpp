@@ -12,3 +12,14 @@ void SortearFigurinha(bool SemRepetir, plataforma::TImage* Figura, plataforma::T
     Figura->Tag = d;
     Rotulo->SetCaption(TabLegendas[d - 1].Legenda.Texto());
 }
+
+QString NomeDaFigurinha(int n, int copias) {
+    const QString base = QStringLiteral("Figurinha %1").arg(n);
+    if (copias <= 0) return base + QStringLiteral(": ainda não tem");
+    // Sem legenda (número além das que existem), só o número.
+    const QString legenda =
+        n >= 1 && n <= kMaxLegendas ? TabLegendas[n - 1].Legenda.Texto().trimmed() : QString();
+    QString t = legenda.isEmpty() ? base : base + QStringLiteral(": ") + legenda;
+    if (copias >= 2) t += QStringLiteral(" (%1 cópias)").arg(copias);
+    return t;
+}

@@ -12,3 +12,7 @@ class TLabel;
 // caixa de erro e plataforma::ErroES, sem mexer na figura; figura que não abre:
 // plataforma::ErroArquivo.
 void SortearFigurinha(bool SemRepetir, plataforma::TImage* Figura, plataforma::TLabel* Rotulo);
+
+// O nome da figurinha n para o leitor de tela, com a legenda e as cópias do jogador:
+// "Figurinha 47: Fulano (2 cópias)", "Figurinha 48: ainda não tem".
+QString NomeDaFigurinha(int n, int copias);

@@ -1,6 +1,7 @@
 #include "album/uAlbum.h"
 
 #include "album/aparencia.h"
+#include "album/figurinhas.h"
 #include "album/jogadores.h"
 #include "album/legenda.h"
 #include "album/nomefigura.h"
@@ -94,6 +95,11 @@ TfAlbum::TfAlbum() : TForm(QStringLiteral("fAlbum")) {
     // O nome do dono diminui até caber na coluna (um nome de 30 letras, sem espaços, inclusive).
     lbNome->GuardarFonteCheia();
 
+    lbAviso = NovoRotulo(this, {0, 0, 1, 1}, cor::Branco, font());
+    lbAviso->setAccessibleName(QStringLiteral("Avisos do álbum"));
+    BitBtn1->setAccessibleDescription(QStringLiteral("Página anterior; também a seta para a esquerda ou Page Up"));
+    BitBtn2->setAccessibleDescription(QStringLiteral("Próxima página; também a seta para a direita ou Page Down"));
+
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
     // "Ver" não faz nada.
@@ -119,6 +125,7 @@ void TfAlbum::FormActivate() {
     MostrarDono();
     AtualizarContagens();
     BitBtn2->setFocus();
+    Anunciar(lbAviso, TextoDaPagina());
 }
 
 void TfAlbum::FormDeactivate() {
@@ -175,11 +182,31 @@ void TfAlbum::MostrarPagina(std::int32_t P) {
         // Uma figura que não abre interrompe aqui (caixa de erro): as vagas seguintes e o
         // número da página ficam como estavam.
         // Além da coleção não há figura: a vaga fica vazia mesmo com contador no registro.
-        const bool tem = n <= QtdFigurinhas && JogadorAtual.Figurinhas(n) >= 1;
-        Figura(kk)->CarregarArquivo(CaminhoFigura(tem ? n : 0));
+        const int copias = n <= QtdFigurinhas ? JogadorAtual.Figurinhas(n) : 0;
+        Figura(kk)->CarregarArquivo(CaminhoFigura(copias >= 1 ? n : 0));
+        // O leitor de tela diz a figurinha pela legenda, não pelo número da vaga.
+        const QString nome = NomeDaFigurinha(n, copias);
+        Figura(kk)->setAccessibleName(nome);
+        Painel(kk)->setAccessibleName(nome);
     }
     stPag->SetCaption(QString::number(P));
     AtualizarContagens();
+    // Escondido (antes de abrir), a ativação é que anuncia.
+    if (isVisible()) Anunciar(lbAviso, TextoDaPagina());
+}
+
+QString TfAlbum::TextoDaPagina() const {
+    const int P = std::clamp<std::int32_t>(Pagina, 1, UltimaPagina());
+    int tem = 0;
+    for (int kk = 1; kk <= kPorPagina; ++kk) {
+        const int n = (P - 1) * kPorPagina + kk;
+        if (n <= QtdFigurinhas && JogadorAtual.Figurinhas(n) >= 1) ++tem;
+    }
+    return QStringLiteral("Página %1 de %2: %3 de %4 figurinhas")
+        .arg(P)
+        .arg(UltimaPagina())
+        .arg(tem)
+        .arg(kPorPagina);
 }
 
 std::int32_t TfAlbum::ContarRepetidas() const {

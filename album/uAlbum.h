@@ -38,6 +38,8 @@ public:
     plataforma::TImage* imFundo;
     plataforma::TLabel* lbDono;  // "Álbum de"
     plataforma::TLabel* lbNome;  // nome do jogador em jogo
+    // Aviso ao leitor de tela da página virada (rótulo vazio de 1 pixel).
+    plataforma::TLabel* lbAviso;
 
     std::int32_t Pagina = 1; // página mostrada
     // Figurinhas da coleção que o álbum mostra (de 1 a esta); a lista guarda contadores para
@@ -56,6 +58,8 @@ public:
     void IrParaUltima();
 
     void MostrarPagina(std::int32_t P);
+    // "Página 3 de 12: 7 de 12 figurinhas", da página mostrada.
+    QString TextoDaPagina() const;
     void NumerarPaineis(std::int32_t P);
     std::int32_t ContarRepetidas() const;
     // Figurinhas diferentes que o jogador tem, entre as que existem.

@@ -10,6 +10,7 @@
 #include "shell/estado.h"
 
 #include <QKeyEvent>
+#include <QStringList>
 #include <algorithm>
 
 using namespace plataforma;
@@ -65,6 +66,9 @@ TfPacotinho::TfPacotinho() : TForm(QStringLiteral("fPacotinho")) {
     BitBtn2 = aparencia::Botao(this, {564, 360, 289, 49}, QStringLiteral("Colar no Álbum"));
     BitBtn2->setFont(cyper);
 
+    lbAviso = NovoRotulo(this, {0, 0, 1, 1}, cor::Branco, font());
+    lbAviso->setAccessibleName(QStringLiteral("Avisos do pacotinho"));
+
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
 }
@@ -80,6 +84,8 @@ void TfPacotinho::FormActivate() {
     for (TImage* im : figuras_) {
         im->Limpar();
         im->Tag = 0;
+        im->setAccessibleName(QStringLiteral("Vaga vazia"));
+        im->parentWidget()->setAccessibleName(QStringLiteral("Vaga vazia"));
     }
     lbGanhas->SetCaption(TextoFigurinhasGanhas(FigurinhasGanhas));
     MostrarEstado();
@@ -98,6 +104,17 @@ void TfPacotinho::BitBtn1Click() {
     fechado_ = false;
     MostrarEstado();
     const int qtd = std::min<int>(FigurinhasGanhas, kVagas);
+    QStringList novas;
+    // Dito ao fim, também quando uma falha para a abertura no meio: as que vieram.
+    struct AoFim {
+        TLabel* aviso;
+        const QStringList& novas;
+        ~AoFim() {
+            if (!novas.isEmpty())
+                Anunciar(aviso, QStringLiteral("Figurinhas novas: ") +
+                                    novas.join(QStringLiteral("; ")) + QLatin1Char('.'));
+        }
+    } aoFim{lbAviso, novas};
     for (int k = 1; k <= qtd; ++k) {
         TImage* figura = FiguraDaVaga(k);
         // Uma falha (legenda que não grava, figura que não abre) para a abertura aqui: as
@@ -108,6 +125,11 @@ void TfPacotinho::BitBtn1Click() {
         // tendo.
         if (copias < 255) ++copias;
         if (PrimeiraNova == 0) PrimeiraNova = figura->Tag;
+        // Cada vaga diz a figurinha que chegou, e o aviso as diz todas de uma vez.
+        const QString nome = NomeDaFigurinha(figura->Tag, copias);
+        figura->setAccessibleName(nome);
+        figura->parentWidget()->setAccessibleName(nome);
+        novas << nome;
     }
 }
 

@@ -25,6 +25,8 @@ public:
     plataforma::TImage* imFundo;
     plataforma::TLabel* lbGanhas; // "Você ganhou N figurinhas!"
     plataforma::TLabel* lbDica;   // o que fazer agora
+    // Aviso ao leitor de tela das figurinhas novas (rótulo vazio de 1 pixel).
+    plataforma::TLabel* lbAviso;
 
     // Primeira figurinha da abertura desta exibição (0: ainda fechado). O álbum abre na página
     // dela.

@@ -7,6 +7,7 @@
 #include "plataforma/som.h"
 #include "shell/estado.h"
 
+#include <QFile>
 #include <QKeyEvent>
 
 using namespace plataforma;
@@ -26,6 +27,24 @@ TImage* IconeDeSom(QWidget* pai, const char* recurso) {
     TImage* im = NovaFigura(pai, {624, 404, 89, 85}, recurso, Qt::PointingHandCursor);
     im->Proportional = im->Center = true;
     return im;
+}
+
+// Texto de uma página de ajuda: poucas frases. Um arquivo maior que isto não é o nosso.
+constexpr qint64 kMaxTextoFigura = 16 * 1024;
+
+QString LerTextoDaFigura(const QString& figura) {
+    QString caminho = figura;
+    const qsizetype ponto = caminho.lastIndexOf(QLatin1Char('.'));
+    if (ponto < 0) return {};
+    caminho = caminho.left(ponto) + QStringLiteral(".txt");
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.read(kMaxTextoFigura)).simplified();
+}
+
+QString TextoBotaoExplicacao() {
+    return ExplicacaoAteContinuar() ? QStringLiteral("Explicação até eu continuar: ligada")
+                                  : QStringLiteral("Explicação até eu continuar: desligada");
 }
 
 } // namespace
@@ -83,6 +102,17 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
                             QStringLiteral("Responda com SIM ou NÃO"));
     lbResponda->WordWrap = true;
 
+    // Embaixo da figura, onde ficam "SIM" e "NÃO" (que a ajuda esconde).
+    bbExplicacao = Botao(Panel1, 40, 504, 509, TextoBotaoExplicacao(), cor::Marinho);
+    bbExplicacao->setCheckable(true);
+    bbExplicacao->setChecked(ExplicacaoAteContinuar());
+    bbExplicacao->setAccessibleName(QStringLiteral("Explicação até eu continuar"));
+    bbExplicacao->setAccessibleDescription(QStringLiteral(
+        "Ligada, a partida espera Enter, Espaço ou um clique depois de cada explicação."));
+    bbExplicacao->OnClick = [this] { bbExplicacaoClick(); };
+    lbAviso = NovoRotulo(Panel1, {0, 0, 1, 1}, cor::Branco, font());
+    lbAviso->setAccessibleName(QStringLiteral("Avisos da ajuda"));
+
     bbSim->OnClick = [this] { bbSimClick(); };
     bbNao->OnClick = [this] { bbNaoClick(); };
     bbCancelar->OnClick = [this] { bbCancelarClick(); };
@@ -103,7 +133,8 @@ TfMensagens::TfMensagens() : TForm(QStringLiteral("fMensagens")) {
     setTabOrder(bbExp5, bbExp6);
     setTabOrder(bbExp6, bbExp7);
     setTabOrder(bbExp7, bbExp8);
-    setTabOrder(bbExp8, imSemSom);
+    setTabOrder(bbExp8, bbExplicacao);
+    setTabOrder(bbExplicacao, imSemSom);
     setTabOrder(imSemSom, imComSom);
 
     DefinirTamanho(776, 560);
@@ -126,6 +157,13 @@ void TfMensagens::FormActivate() {
         b->setVisible(ajuda);
     imPergunta->setVisible(!ajuda);
     lbResponda->setVisible(!ajuda);
+    bbExplicacao->setVisible(ajuda);
+    bbExplicacao->setChecked(ExplicacaoAteContinuar());
+    bbExplicacao->SetCaption(TextoBotaoExplicacao());
+    // O leitor de tela lê o texto da figura: a pergunta da troca, a página da ajuda.
+    const QString texto = TextoDaFigura();
+    setAccessibleDescription(texto);
+    if (!texto.isEmpty()) Anunciar(lbAviso, texto);
     // O foco começa no botão que o Enter aperta.
     if (!bbSim->isHidden())
         bbSim->setFocus();
@@ -156,8 +194,26 @@ void TfMensagens::bbCancelarClick() {
 
 void TfMensagens::bbExp8Click(TBitBtn* botao) {
     // Sem a figura o erro aparece e a anterior continua.
-    Image2->CarregarArquivo(
-        CaminhoPrograma(QStringLiteral(".\\PastaImgHelp\\ImagemExp%1.jpg").arg(botao->Tag)));
+    CarregarFigura(QStringLiteral(".\\PastaImgHelp\\ImagemExp%1.jpg").arg(botao->Tag));
+}
+
+void TfMensagens::CarregarFigura(const QString& relativo) {
+    const QString caminho = CaminhoPrograma(relativo);
+    Image2->CarregarArquivo(caminho);
+    const QString texto = LerTextoDaFigura(caminho);
+    Image2->setAccessibleDescription(texto);
+    if (isVisible()) {
+        setAccessibleDescription(texto);
+        if (!texto.isEmpty()) Anunciar(lbAviso, texto);
+    }
+}
+
+QString TfMensagens::TextoDaFigura() const { return Image2->accessibleDescription(); }
+
+void TfMensagens::bbExplicacaoClick() {
+    DefinirExplicacaoAteContinuar(!ExplicacaoAteContinuar());
+    bbExplicacao->setChecked(ExplicacaoAteContinuar());
+    bbExplicacao->SetCaption(TextoBotaoExplicacao());
 }
 
 void TfMensagens::imComSomClick() { TrocarSom(false, kAmbiente); }
@@ -193,7 +249,7 @@ void TfMensagens::MostrarAjuda(const QString& figura, const QString& textoFechar
     bbNao->hide();
     bbCancelar->show();
     try {
-        Image2->CarregarArquivo(plataforma::CaminhoPrograma(figura));
+        CarregarFigura(figura);
     } catch (...) {
         bbSim->show();
         bbNao->show();

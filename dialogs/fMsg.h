@@ -32,6 +32,10 @@ public:
     // Só na pergunta (sem a coluna de assuntos): o balão e o convite a responder.
     plataforma::TImage* imPergunta;
     plataforma::TLabel* lbResponda;
+    // Só na ajuda: liga e desliga a espera pela tecla depois de cada resposta da partida.
+    plataforma::TBitBtn* bbExplicacao;
+    // Aviso ao leitor de tela: o texto da figura, a cada figura nova.
+    plataforma::TLabel* lbAviso;
 
     // Última resposta: "S", "N" ou "C". Ninguém a limpa: uma exibição que termina de outro
     // jeito deixa a anterior.
@@ -46,6 +50,13 @@ public:
     // Figura que não abre: erro com o nome dela, o diálogo não aparece e os botões voltam
     // (a confirmação da substituição conta com eles visíveis).
     void MostrarAjuda(const QString& figura, const QString& textoFechar);
+    // A figura `relativo` (pasta do programa, ".\\PastaImgHelp\\X.jpg") e o texto dela, o .txt
+    // de mesmo nome ao lado: descrição da figura para o leitor de tela, anunciada com o
+    // diálogo à vista. Figura que não abre: o erro sai daqui e nada muda.
+    void CarregarFigura(const QString& relativo);
+    // O texto da figura na tela (vazio quando ela não tem .txt).
+    QString TextoDaFigura() const;
+    void bbExplicacaoClick();
     void bbSimClick();
     void bbNaoClick();
     void bbCancelarClick();

@@ -21,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <algorithm>
 #include <vector>
 
@@ -58,7 +59,8 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
     // O sistema de janelas acrescenta o nome do programa ("Partida — Quiqueta 2018").
     setWindowTitle(TituloDeJanela(QStringLiteral("Partida")));
     setToolTipDuration(-1);
-    setFocusPolicy(Qt::StrongFocus);
+    // A janela recebe as teclas, mas não é parada do Tab: ela não tem moldura de foco.
+    setFocusPolicy(Qt::ClickFocus);
 
     Panel1 = NovaMoldura(this, Alinhamento::Cliente, {0, 0, 916, 652}, Chanfro::Baixo, Chanfro::Alto,
                          2);
@@ -136,11 +138,16 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
     imNao = NovaFigura(Panel1, {392, 476, 60, 113}, ":/arte/desistir.svg");
     imNao->setToolTip(QStringLiteral("Clique aqui para ignorar a opção escolhida e escolher outra"));
     TornarBotao(imNao, QStringLiteral("Desistir da opção escolhida"));
+    // O leitor de tela lê a descrição no lugar da dica do mouse: ela fala das teclas.
+    imNao->setAccessibleDescription(
+        QStringLiteral("Esc ou Backspace desiste da opção escolhida para escolher outra"));
     imNao->hide();
     imSim = NovaFigura(Panel1, {460, 476, 60, 113}, ":/arte/confirmar.svg");
     imSim->setToolTip(QStringLiteral(
         "Clique aqui para confirmar a opção que você escolheu e conferir se está certa"));
     TornarBotao(imSim, QStringLiteral("Confirmar resposta"));
+    imSim->setAccessibleDescription(
+        QStringLiteral("Enter confirma a opção escolhida e mostra se está certa"));
     imSim->hide();
     imNao->OnClick = [this] { imNaoClick(); };
     imSim->OnClick = [this] { imSimClick(); };
@@ -208,12 +215,17 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
 
     // As opções se escolhem pelas teclas (1, 2, 3 ou A, B, C); para o leitor de tela cada
     // texto de opção é um botão que a escolhe.
+    // O Tab passa por elas (com a marca de foco); Enter ou Espaço na opção com o foco a
+    // escolhem. O clique não deixa o foco ali.
     for (int k = 1; k <= 3; ++k) {
         TornarBotao(TextoOpcao(k), QStringLiteral("Opção %1").arg(QLatin1String(kLetras[k])));
-        TextoOpcao(k)->setFocusPolicy(Qt::NoFocus);
+        TextoOpcao(k)->setFocusPolicy(Qt::TabFocus);
     }
     Image1->setAccessibleName(QStringLiteral("Estádio"));
-    // Ordem de leitura: ajudas, desistir, confirmar, som, sair.
+    // Ordem de leitura: opções, ajudas, desistir, confirmar, som, sair.
+    setTabOrder(lbOp1, lbOp2);
+    setTabOrder(lbOp2, lbOp3);
+    setTabOrder(lbOp3, bbAuxilio);
     setTabOrder(bbAuxilio, bbSubst);
     setTabOrder(bbSubst, imNao);
     setTabOrder(imNao, imSim);
@@ -228,6 +240,33 @@ TfJogo::TfJogo() : TForm(QStringLiteral("fJogo")) {
 
     DefinirTamanho(916, 652);
     AplicarAlinhamentoArvore(this);
+    // Depois da explicação, Enter, Espaço ou um clique em qualquer ponto da janela seguem,
+    // também com o foco num botão (que de outro modo ficaria com o Espaço).
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool TfJogo::eventFilter(QObject* alvo, QEvent* e) {
+    // A soltura do clique que seguiu não chega a ninguém: cairia numa opção da questão nova.
+    if (engolirSoltura_ && e->type() == QEvent::MouseButtonRelease) {
+        engolirSoltura_ = false;
+        return true;
+    }
+    if (esperandoContinuar_) {
+        bool segue = false;
+        if (e->type() == QEvent::KeyPress) {
+            const int t = static_cast<QKeyEvent*>(e)->key();
+            segue = t == Qt::Key_Return || t == Qt::Key_Enter || t == Qt::Key_Space;
+        } else if (e->type() == QEvent::MouseButtonPress) {
+            segue = static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+            engolirSoltura_ = segue;
+        }
+        if (segue) {
+            Guardar([this] { Continuar(); });
+            return true;
+        }
+    }
+    return TForm::eventFilter(alvo, e);
 }
 
 TPanel* TfJogo::Painel(int k) const { return k == 1 ? p1 : k == 2 ? p2 : p3; }
@@ -315,8 +354,17 @@ void TfJogo::FormActivate() {
     PosCerta = MostraOpcoes();
     HabilitarPaineis(true);
     lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(NumQuestao));
-    setFocus();
+    FocarPrimeiraOpcao();
     AnunciarQuestao();
+}
+
+void TfJogo::FocarPrimeiraOpcao() {
+    for (int k = 1; k <= 3; ++k)
+        if (TextoOpcao(k)->isEnabled() && TextoOpcao(k)->isVisibleTo(this)) {
+            TextoOpcao(k)->setFocus();
+            return;
+        }
+    setFocus();
 }
 
 void TfJogo::Avisar(const QString& texto) { Anunciar(lbAviso, texto); }

@@ -82,12 +82,24 @@ public:
     // Leitor de tela: a questão com as três opções, e qualquer outro aviso.
     void AnunciarQuestao();
     void Avisar(const QString& texto);
+    // A revelação corre ou, com a "Explicação até eu continuar", espera a tecla: a questão
+    // já acabou e as ajudas não valem mais para ela.
+    bool Revelando() const;
+    // Esperando Enter, Espaço ou um clique para seguir depois da explicação.
+    bool EsperandoContinuar() const { return esperandoContinuar_; }
+    // A tecla ou o clique que segue depois da explicação.
+    void Continuar();
+    // O foco na primeira opção que responde (a janela só quando nenhuma responde).
+    void FocarPrimeiraOpcao();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
+    bool esperandoContinuar_ = false;
+    bool engolirSoltura_ = false;
     void EncerrarRevelacao();
     void Revelar(); // liga a revelação e o aviso para o leitor de tela
     bool PartidaPodeComecar();

@@ -19,7 +19,7 @@ using namespace partida;
 void TfJogo::bbAuxilioClick() {
     // Durante a revelação a questão já acabou: a ajuda não vale para ela, e a revelação, que
     // seguiria por trás da cobrança, poderia encerrar a partida com o pênalti na tela.
-    if (tmBolas->Enabled()) return;
+    if (Revelando()) return;
     if (!fAjudaGol) CriarForm(fAjudaGol);
     imNaoClick();
     Hide();
@@ -62,14 +62,13 @@ void TfJogo::bbAuxilioClick() {
 
 // Substituição: troca a questão na tela por outra, depois do "SIM" no diálogo.
 void TfJogo::bbSubstClick() {
-    if (tmBolas->Enabled()) return; // a questão já acabou: nada a trocar
+    if (Revelando()) return; // a questão já acabou: nada a trocar
     imNaoClick();
     if (!fMensagens) CriarForm(fMensagens);
     TfMensagens* dialogo = fMensagens;
     dialogo->bbCancelar->hide();
     try {
-        dialogo->Image2->CarregarArquivo(
-            CaminhoPrograma(QStringLiteral(".\\PastaImgHelp\\ImagemPgt1.jpg")));
+        dialogo->CarregarFigura(QStringLiteral(".\\PastaImgHelp\\ImagemPgt1.jpg"));
     } catch (...) {
         // Sem a figura o diálogo não abre; o botão volta para os próximos que o usam.
         dialogo->bbCancelar->show();

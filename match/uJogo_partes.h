@@ -15,6 +15,9 @@ inline const QColor kCinza{128, 128, 128};
 // Revelação: 25 tiques de 150 ms.
 constexpr int kIntervaloRevelacao = 150;
 constexpr int kTiquesRevelacao = 25;
+// Dito e mostrado quando a partida espera a tecla depois da explicação.
+inline const QString kTextoContinuar =
+    QStringLiteral("Aperte Enter, Espaço ou clique para continuar.");
 // Esquerda da bola azul, a mais à esquerda das quatro da revelação, no painel da opção.
 constexpr int kMarcadorMaisEsquerda = 352;
 

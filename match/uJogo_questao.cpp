@@ -115,22 +115,29 @@ void TfJogo::lbOp1Click(int tag) {
 }
 
 void TfJogo::imNaoClick() {
-    // O foco não pode cair, com as figuras escondidas, num botão que o próximo Enter apertaria.
-    if (focusWidget() == imNao || focusWidget() == imSim) setFocus();
+    // O foco não pode cair, com as figuras escondidas, num botão que o próximo Enter apertaria;
+    // volta para as opções, que se escolhem de novo.
+    const bool focoNaResposta = focusWidget() == imNao || focusWidget() == imSim;
+    if (focoNaResposta) setFocus();
     imNao->hide();
     imSim->hide();
     if (OpcaoEscolhida >= 1 && OpcaoEscolhida <= 3) MarcaPainel(Painel(OpcaoEscolhida));
     HabilitarPaineis(true);
     OpcaoEscolhida = 0;
+    if (focoNaResposta) FocarPrimeiraOpcao();
 }
 
 void TfJogo::imSimClick() {
-    if (focusWidget() == imNao || focusWidget() == imSim) setFocus();
+    // Durante a revelação o foco fica na explicação (o leitor de tela a lê); as opções, que
+    // voltam no fim dela, o recebem de novo.
+    const bool focoNaResposta = focusWidget() == imNao || focusWidget() == imSim;
+    if (focoNaResposta) setFocus(); // antes de esconder as figuras: o foco não cai num botão
     imSim->hide();
     imNao->hide();
     if (QuestaoAtual >= 1 && QuestaoAtual <= QtdQuestoes)
         MostrarComplemento(TabQuestoes[QuestaoAtual].Complemento.Texto());
     dbtComplemento->show();
+    if (focoNaResposta) dbtComplemento->setFocus();
     TfPrin* placar = fPrin;
     const bool certa = OpcaoEscolhida == PosCerta;
     {
@@ -142,6 +149,7 @@ void TfJogo::imSimClick() {
         aviso += QStringLiteral(" Placar: %1 x %2.")
                      .arg(placar->GolsPro + (certa ? 1 : 0))
                      .arg(placar->GolsContra + (certa ? 0 : 1));
+        if (ExplicacaoAteContinuar()) aviso += QLatin1Char(' ') + kTextoContinuar;
         Avisar(aviso);
     }
     if (certa) {
@@ -192,10 +200,29 @@ void TfJogo::tmBolasTimer() {
     if (FaseBandeira >= 1 && FaseBandeira <= 4)
         for (int f = 1; f <= 4; ++f) Marcador(k, f)->setVisible(f == FaseBandeira);
     FaseBandeira = FaseBandeira >= 4 ? 1 : FaseBandeira + 1;
-    if (++ContaPiscadas >= kTiquesRevelacao) EncerrarRevelacao();
+    if (++ContaPiscadas < kTiquesRevelacao) return;
+    if (!ExplicacaoAteContinuar()) {
+        EncerrarRevelacao();
+        return;
+    }
+    // A explicação fica na tela, com a bola acesa na certa, até a tecla ou o clique.
+    tmBolas->SetEnabled(false);
+    esperandoContinuar_ = true;
+    MostrarComplemento(dbtComplemento->Caption() + QLatin1Char(' ') + kTextoContinuar);
+}
+
+bool TfJogo::Revelando() const { return tmBolas->Enabled() || esperandoContinuar_; }
+
+void TfJogo::Continuar() {
+    if (!esperandoContinuar_) return;
+    esperandoContinuar_ = false;
+    EncerrarRevelacao();
 }
 
 void TfJogo::EncerrarRevelacao() {
+    esperandoContinuar_ = false;
+    const QWidget* focoAntes = focusWidget();
+    const bool focoSemLugar = !focoAntes || focoAntes == this || focoAntes == dbtComplemento;
     ContaPiscadas = 0;
     for (int k = 1; k <= 3; ++k)
         for (int f = 1; f <= 4; ++f) Marcador(k, f)->hide();
@@ -228,6 +255,8 @@ void TfJogo::EncerrarRevelacao() {
     // mensagens pendentes, e um clique ali escolheria uma opção da questão anterior.
     HabilitarPaineis(true);
     DescreverOpcoes();
+    // O foco que estava na explicação (ou em nada à vista) vai para a primeira opção.
+    if (!fim && focoSemLugar) FocarPrimeiraOpcao();
     if (fim) {
         FimDaPartida();
         Close();

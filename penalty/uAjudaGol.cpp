@@ -63,7 +63,16 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && OnMouseDown) Guardar(OnMouseDown);
     }
+    // O clique já agiu no aperto; o OnClick fica só para a ação do leitor de tela.
+    void mouseReleaseEvent(QMouseEvent*) override {}
 };
+
+// Terço de uma faixa de posições: 0 à esquerda, 1 no meio, 2 à direita.
+int Terco(int pos, int de, int ate) {
+    if (ate <= de) return 1;
+    const int t = (pos - de) * 3 / (ate - de + 1);
+    return std::clamp(t, 0, 2);
+}
 
 TStaticText* Aviso(QWidget* pai, const QRect& area, const QString& texto, bool erro) {
     // A face que substitui "Automatic Black SSi" é de sete segmentos, boa para números mas
@@ -80,7 +89,8 @@ TStaticText* Aviso(QWidget* pai, const QRect& area, const QString& texto, bool e
 
 TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
     setWindowTitle(TituloDeJanela(QStringLiteral("Auxílio Técnico")));
-    setFocusPolicy(Qt::StrongFocus);
+    // A janela recebe as teclas, mas não é parada do Tab: ela não tem moldura de foco.
+    setFocusPolicy(Qt::ClickFocus);
 
     // O campo: verde com a borda branca de 10 pixels, a linha do meio e o círculo central.
     Shape1 = new TShape(this);
@@ -110,7 +120,7 @@ TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
         q->CorPincel = kForcaApagada;
         q->CorCaneta = cor::Marinho;
         q->setCursor(Qt::PointingHandCursor);
-        q->OnMouseDown = [this, q] { shForca1MouseDown(q); };
+        q->OnMouseDown = q->OnClick = [this, q] { shForca1MouseDown(q); };
         *quadrados[i] = q;
     }
 
@@ -154,10 +164,16 @@ TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
     setTabOrder(Image2, imSair);
     imGol->setAccessibleName(QStringLiteral("Gol"));
     imGoleiro->setAccessibleName(QStringLiteral("Goleiro"));
-    for (TShape* q : {shForca1, shForca2, shForca3, shForca4, shForca5})
-        q->setAccessibleName(QStringLiteral("Força %1").arg(q->Tag));
+    // Os quadrados da força são botões para o leitor de tela (a ação escolhe a força); pelo
+    // teclado a força muda com as setas, sem parar o Tab em cada quadrado.
+    for (TShape* q : {shForca1, shForca2, shForca3, shForca4, shForca5}) {
+        TornarBotao(q, QStringLiteral("Força %1").arg(q->Tag));
+        q->setFocusPolicy(Qt::NoFocus);
+    }
     setAccessibleDescription(QStringLiteral(
         "Setas para os lados miram, para cima e para baixo mudam a força, Enter chuta, Esc sai."));
+    lbAviso = NovoRotulo(this, {0, 0, 1, 1}, cor::Branco, font());
+    lbAviso->setAccessibleName(QStringLiteral("Avisos da cobrança"));
 
     DefinirTamanho(312, 500);
     AplicarAlinhamentoArvore(this);
@@ -185,7 +201,26 @@ void TfAjudaGol::FormActivate() {
     Forca = 0;
     PintarForca();
     setFocus();
+    Avisar(QStringLiteral("Cobrança de pênalti. %1. %2.").arg(TextoForca(), TextoPosicoes()));
 }
+
+QString TfAjudaGol::TextoForca() const { return QStringLiteral("Força %1 de 5").arg(Forca); }
+
+QString TfAjudaGol::TextoPosicoes() const {
+    static const char16_t* const batedor[] = {u"Batedor à esquerda", u"Batedor no meio",
+                                              u"Batedor à direita"};
+    static const char16_t* const goleiro[] = {u"goleiro à esquerda", u"goleiro no meio",
+                                              u"goleiro à direita"};
+    // O batedor pelo lugar de onde parte (o meio da janela): um sexto da mira para cada lado
+    // ainda é o meio. O goleiro, pelo terço do gol em que está.
+    const int wf = width();
+    const int desvio = imJogador->x() - (wf / 2 - imJogador->width() / 2);
+    const int b = desvio < -wf / 18 ? 0 : desvio > wf / 18 ? 2 : 1;
+    const int g = Terco(imGoleiro->x(), imGol->x(), imGol->x() + imGol->width() - imGoleiro->width());
+    return QString::fromUtf16(batedor[b]) + QStringLiteral(", ") + QString::fromUtf16(goleiro[g]);
+}
+
+void TfAjudaGol::Avisar(const QString& texto) { Anunciar(lbAviso, texto); }
 
 void TfAjudaGol::FormClose() {
     // Janela fechada não decide mais nada: a partida já leu o resultado.
@@ -230,35 +265,43 @@ void TfAjudaGol::imJogadorClick() {
     TocarSom(QStringLiteral("suspense.wav"));
     tBola->SetEnabled(true);
     ++QtdChutes;
+    Avisar(QStringLiteral("Chutou!"));
 }
 
 void TfAjudaGol::Image1Click() {
     if (imJogador->x() >= width() / 3) imJogador->move(imJogador->x() - 5, imJogador->y());
     imBola->move(imJogador->x() - 6, imBola->y());
+    Avisar(TextoPosicoes());
 }
 
 void TfAjudaGol::Image3Click() {
     if (imJogador->x() <= (width() / 3) * 2 - 10)
         imJogador->move(imJogador->x() + 5, imJogador->y());
     imBola->move(imJogador->x() - 6, imBola->y());
+    Avisar(TextoPosicoes());
 }
 
 void TfAjudaGol::Image1DblClick() {
     imJogador->move(width() / 3, imJogador->y());
     imBola->move(imJogador->x() - 6, imBola->y());
+    Avisar(TextoPosicoes());
 }
 
 void TfAjudaGol::Image3DblClick() {
     imJogador->move((width() / 3) * 2 - 10, imJogador->y());
     imBola->move(imJogador->x() - 6, imBola->y());
+    Avisar(TextoPosicoes());
 }
 
 void TfAjudaGol::shForca1MouseDown(TShape* quadrado) {
     Forca = quadrado->Tag;
     PintarForca();
+    Avisar(TextoForca());
 }
 
 void TfAjudaGol::FormKeyUp(int tecla) {
+    // O que a tecla mudou é dito ao leitor de tela (o chute se anuncia sozinho).
+    QString aviso;
     switch (tecla) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -267,9 +310,11 @@ void TfAjudaGol::FormKeyUp(int tecla) {
         break;
     case Qt::Key_Up:
         Forca = std::clamp(Forca + 1, 0, 5);
+        aviso = TextoForca();
         break;
     case Qt::Key_Down:
         Forca = std::clamp(Forca - 1, 0, 5);
+        aviso = TextoForca();
         break;
     case Qt::Key_Left:
         Image1Click();
@@ -289,6 +334,7 @@ void TfAjudaGol::FormKeyUp(int tecla) {
     }
     imBola->move(imJogador->x() - 6, imBola->y());
     PintarForca();
+    if (!aviso.isEmpty()) Avisar(aviso);
 }
 
 void TfAjudaGol::keyReleaseEvent(QKeyEvent* e) {
@@ -379,6 +425,8 @@ void DefenderChute() {
     f->lbErro->SetCaption(TextoDoPenalti(f->QtdChutes, false));
     f->lbErro->show();
     f->lbErro->repaint();
+    // Dito ainda na cobrança, antes da saída: o foco só muda quando a janela fecha.
+    f->Avisar(f->lbErro->Caption());
     f->tBola->SetEnabled(false);
     f->tGoleiro->SetEnabled(false);
     f->imBola->move(f->imGoleiro->x() + (f->imGoleiro->width() - f->imBola->width()) / 2,
@@ -394,6 +442,7 @@ void MarcarGol() {
     f->lbAcerto->SetCaption(TextoDoPenalti(f->QtdChutes, true));
     f->lbAcerto->show();
     f->lbAcerto->repaint();
+    f->Avisar(f->lbAcerto->Caption());
     f->tBola->SetEnabled(false);
     f->tGoleiro->SetEnabled(false);
     f->imBola->move(f->imBola->x(), PosBola - 30);

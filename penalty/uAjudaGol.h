@@ -34,6 +34,8 @@ public:
     plataforma::TStaticText* lbErro;
     plataforma::TImage* Image1;
     plataforma::TImage* Image3;
+    // Avisos ao leitor de tela: força, mira, chute e resultado (rótulo vazio de 1 pixel).
+    plataforma::TLabel* lbAviso;
 
     // O último chute decidido foi gol; falso do começo de cada exibição até a decisão.
     bool FezGol = false;
@@ -54,6 +56,10 @@ public:
     void shForca1MouseDown(plataforma::TShape* quadrado);
     void Image2Click();
     void imSairClick();
+    // Para o leitor de tela: "Força 3 de 5" e onde estão o batedor e o goleiro.
+    QString TextoForca() const;
+    QString TextoPosicoes() const;
+    void Avisar(const QString& texto);
 
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;

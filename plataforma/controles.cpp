@@ -141,6 +141,7 @@ public:
                 if (!w || !w->isEnabled() || !w->isVisible()) return;
                 if (auto* im = qobject_cast<TImage*>(w)) Emitir(im->OnClick);
                 else if (auto* lb = qobject_cast<TLabel*>(w)) Emitir(lb->OnClick);
+                else if (auto* sh = qobject_cast<TShape*>(w)) Emitir(sh->OnClick);
             });
             return;
         }
@@ -177,6 +178,18 @@ void Anunciar(QWidget* anunciador, const QString& texto) {
     anunciador->setAccessibleDescription(texto);
     anunciador->setAccessibleName(texto);
 }
+
+Costura<DeteccaoLeitor>& CosturaLeitorDeTela() {
+    struct DoQt : DeteccaoLeitor {
+        bool Ativo() override { return QAccessible::isActive(); }
+    };
+    static Costura<DeteccaoLeitor> c([]() -> std::unique_ptr<DeteccaoLeitor> {
+        return std::make_unique<DoQt>();
+    });
+    return c;
+}
+
+bool LeitorDeTelaAtivo() { return CosturaLeitorDeTela()->Ativo(); }
 
 void InstalarAcessibilidade() {
     static bool instalada = false;

@@ -2,6 +2,8 @@
 // Controles das janelas: painel com chanfros, figura, rótulo, texto estático, botão com
 // figura, edição de uma linha, grade de textos, forma e temporizador. Medidas em pixels de
 // projeto; fontes pela altura em pixels. Todo tratador roda dentro da guarda de erros.
+#include "plataforma/costura.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -52,6 +54,14 @@ void TornarBotao(QWidget* controle, const QString& nome);
 bool EhBotao(const QWidget* controle);
 // Aviso para o leitor de tela: o objeto anuncia o texto como novo nome e nova descrição.
 void Anunciar(QWidget* anunciador, const QString& texto);
+// Há um leitor de tela (ou outra tecnologia assistiva) ouvindo o programa.
+bool LeitorDeTelaAtivo();
+// Quem responde a LeitorDeTelaAtivo (produção: o Qt; os testes trocam).
+struct DeteccaoLeitor {
+    virtual ~DeteccaoLeitor() = default;
+    virtual bool Ativo() = 0;
+};
+Costura<DeteccaoLeitor>& CosturaLeitorDeTela();
 // Liga a descrição das figuras, rótulos e painéis ao leitor de tela (uma vez por programa).
 void InstalarAcessibilidade();
 

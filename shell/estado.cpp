@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cstring>
+#include <optional>
 
 QPointer<TfPrin> fPrin;
 QPointer<TfJogo> fJogo;
@@ -58,6 +59,8 @@ QSettings Configuracoes() {
                      QStringLiteral("Quiqueta"));
 }
 const QString kChaveSom = QStringLiteral("som/ligado");
+const QString kChaveExplicacao = QStringLiteral("partida/explicacao_ate_continuar");
+std::optional<bool> gExplicacaoEscolhida; // vazia: o jogador nunca escolheu
 
 std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>>& FigurasDeSom() {
     static std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> v;
@@ -79,6 +82,23 @@ void DefinirSomLigado(bool ligado) {
 void LerSomGuardado() {
     (void)kPermissaoSom;
     SomLigado = Configuracoes().value(kChaveSom, false).toBool();
+}
+
+bool ExplicacaoAteContinuar() {
+    return gExplicacaoEscolhida.value_or(plataforma::LeitorDeTelaAtivo());
+}
+
+void DefinirExplicacaoAteContinuar(bool ligada) {
+    gExplicacaoEscolhida = ligada;
+    QSettings c = Configuracoes();
+    c.setValue(kChaveExplicacao, ligada);
+    c.sync();
+}
+
+void LerExplicacaoGuardada() {
+    const QVariant v = Configuracoes().value(kChaveExplicacao);
+    if (v.isValid()) gExplicacaoEscolhida = v.toBool();
+    else gExplicacaoEscolhida.reset();
 }
 
 void RegistrarFigurasDeSom(plataforma::TImage* comSom, plataforma::TImage* semSom,
@@ -123,6 +143,7 @@ void RetomarAmbiente(const QString& arquivo) {
 
 void ZerarEstadoCompartilhado() {
     SomLigado = false;
+    gExplicacaoEscolhida.reset();
     FatorEscala = 0;
     FigurinhasGanhas = 0;
     LinkPropaganda.clear();

@@ -53,6 +53,15 @@ void RegistrarFigurasDeSom(plataforma::TImage* comSom, plataforma::TImage* semSo
                            const QString& ambiente);
 // O clique numa figura de som: guarda a opção e cala o som, ou volta a tocar `ambiente`.
 void TrocarSom(bool ligado, const QString& ambiente);
+// Depois de cada resposta, a partida espera Enter, Espaço ou um clique para seguir (em vez
+// do tempo fixo da revelação): para quem ouve a explicação num leitor de tela ou lê devagar.
+// Guardada junto com a opção de som. Sem escolha guardada vale ligada só com um leitor de tela
+// ativo, visto na hora (o leitor pode se ligar ao jogo depois do arranque).
+bool ExplicacaoAteContinuar();
+void DefinirExplicacaoAteContinuar(bool ligada);
+// No arranque: a escolha que o jogador deixou, se deixou alguma.
+void LerExplicacaoGuardada();
+
 // Põe todas as figuras de som registradas de acordo com SomLigado.
 void MostrarSomNasFiguras();
 // Volta o som ambiente da janela de baixo, se o som está ligado (depois de uma ajuda ou caixa

@@ -63,6 +63,7 @@ private:
 void IniciarMenu(QApplication& app) {
     NomearAplicacao(app);
     LerSomGuardado();
+    LerExplicacaoGuardada();
     plataforma::CriarForm(fPrin);
 }
 

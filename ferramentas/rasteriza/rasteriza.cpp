@@ -5,6 +5,9 @@
 // Com --arte PASTA, cada <image href="arte:NOME.svg" x y width height/> da entrada é trocado
 // pelo desenho de PASTA/NOME.svg esticado nesse retângulo (como as janelas esticam as figuras).
 // Assim as páginas de ajuda mostram os mesmos botões das janelas, tirados do mesmo arquivo.
+//
+// Com --texto ARQUIVO.txt, grava também o <desc> da entrada (o texto da figura, para o leitor
+// de tela) em UTF-8; falha se a entrada não tem <desc>, para a página não sair muda.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,12 +17,13 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <cstdio>
 
 namespace {
 int Uso() {
-    std::fputs("uso: rasteriza [--fontes PASTA] [--arte PASTA] ENTRADA.svg "
+    std::fputs("uso: rasteriza [--fontes PASTA] [--arte PASTA] [--texto SAIDA.txt] ENTRADA.svg "
                "SAIDA.(bmp|jpg|png) LARGURA ALTURA [QUALIDADE_JPEG]\n",
                stderr);
     return 2;
@@ -102,6 +106,19 @@ bool EmbutirArte(QString* svg, const QDir& arte, QString* erro) {
     *svg = saida + svg->mid(de);
     return true;
 }
+// O <desc> do SVG, sem as marcas de escape do XML e com os espaços juntados.
+QString Descricao(const QString& svg) {
+    const auto m = QRegularExpression(QStringLiteral("<desc>(.*?)</desc>"),
+                                      QRegularExpression::DotMatchesEverythingOption)
+                       .match(svg);
+    if (!m.hasMatch()) return {};
+    QString t = m.captured(1).simplified();
+    t.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    t.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    t.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return t;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -119,6 +136,11 @@ int main(int argc, char** argv) {
         pastaArte = args[1];
         args = args.mid(2);
     }
+    QString saidaTexto;
+    if (args.size() >= 2 && args[0] == QLatin1String("--texto")) {
+        saidaTexto = args[1];
+        args = args.mid(2);
+    }
     if (args.size() < 4) return Uso();
     bool ok1 = false, ok2 = false;
     const int largura = args[2].toInt(&ok1), altura = args[3].toInt(&ok2);
@@ -129,6 +151,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     QString texto = QString::fromUtf8(entrada.readAll());
+    if (!saidaTexto.isEmpty()) {
+        const QString desc = Descricao(texto);
+        if (desc.isEmpty()) {
+            std::fprintf(stderr, "rasteriza: sem <desc> em %s\n", qPrintable(args[0]));
+            return 1;
+        }
+        QDir().mkpath(QFileInfo(saidaTexto).absolutePath());
+        QSaveFile f(saidaTexto);
+        if (!f.open(QIODevice::WriteOnly) || f.write(desc.toUtf8() + '\n') < 0 || !f.commit()) {
+            std::fprintf(stderr, "rasteriza: não gravou %s\n", qPrintable(saidaTexto));
+            return 1;
+        }
+    }
     QString erro;
     if (!pastaArte.isEmpty() && !EmbutirArte(&texto, QDir(pastaArte), &erro)) {
         std::fprintf(stderr, "rasteriza: %s: %s\n", qPrintable(args[0]), qPrintable(erro));

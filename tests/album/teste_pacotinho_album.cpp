@@ -2,6 +2,7 @@
 // (depois do placar e pelo botão "Álbum" da lista) e o arquivo de jogadores depois.
 #include "apoio_nome.h"
 
+#include "album/figurinhas.h"
 #include "album/uAlbum.h"
 #include "album/uNome.h"
 #include "album/uPacotinho.h"
@@ -266,6 +267,62 @@ TEST_F(Album, Pagina2ComAs13E14ERepetidas) {
         EXPECT_EQ(fAlbum->pn12->Caption, "24");
     });
     EXPECT_TRUE(dialogos_->Caixas.empty());
+}
+
+// Para o leitor de tela cada vaga é a figurinha pela legenda (ou "ainda não tem"), e virar a
+// página diz quantas daquela página o jogador já tem.
+TEST_F(Album, VagasPelasLegendasEAPaginaAnunciada) {
+    TabLegendas[12].Legenda.DefinirTexto(QStringLiteral("Goleiro voador"));
+    TabLegendas[13].Legenda.DefinirTexto(QStringLiteral("Craque do meio"));
+    QByteArray arq = RegistroJogador("Ana", "ana@x.com", 13, 1);
+    reinterpret_cast<TJogador*>(arq.data())->Figurinhas(14) = 3;
+    EmJogo(1, arq);
+    QString aoAbrir, aoVirar;
+    NoAlbum(1, [&] {
+        aoAbrir = fAlbum->lbAviso->accessibleName();
+        EXPECT_EQ(fAlbum->Figura(1)->accessibleName(), "Figurinha 1: ainda não tem");
+        Tecla(fAlbum->BitBtn2, Qt::Key_Right);
+        aoVirar = fAlbum->lbAviso->accessibleName();
+        EXPECT_EQ(fAlbum->Figura(1)->accessibleName(), "Figurinha 13: Goleiro voador");
+        EXPECT_EQ(fAlbum->Painel(2)->accessibleName(), "Figurinha 14: Craque do meio (3 cópias)");
+        EXPECT_EQ(fAlbum->Figura(3)->accessibleName(), "Figurinha 15: ainda não tem");
+    });
+    EXPECT_EQ(aoAbrir, QStringLiteral("Página 1 de %1: 0 de 12 figurinhas").arg(PaginasDoAlbum(kFigurinhas)));
+    EXPECT_EQ(aoVirar, QStringLiteral("Página 2 de %1: 2 de 12 figurinhas").arg(PaginasDoAlbum(kFigurinhas)));
+}
+
+// O pacotinho aberto diz cada figurinha nova pelo nome, na vaga e num aviso só.
+TEST_F(Album, PacotinhoDizAsFigurinhasNovas) {
+    EmJogo(1, RegistroJogador("Ana", "ana@x.com"));
+    FigurinhasGanhas = 2;
+    fPacotinho->NovoPacotinho();
+    QString antes, aviso;
+    std::vector<QString> nomes;
+    noPacotinho_ = [&](TForm& f) {
+        antes = fPacotinho->FiguraDaVaga(1)->accessibleName();
+        Clicar(fPacotinho->BitBtn1);
+        for (int k = 1; k <= 2; ++k) {
+            const int n = fPacotinho->FiguraDaVaga(k)->Tag;
+            nomes.push_back(NomeDaFigurinha(n, JogadorAtual.Figurinhas(n)));
+            EXPECT_EQ(fPacotinho->FiguraDaVaga(k)->accessibleName(), nomes.back());
+        }
+        aviso = fPacotinho->lbAviso->accessibleName();
+        f.Close();
+    };
+    fPacotinho->ShowModal();
+    EXPECT_EQ(antes, "Vaga vazia");
+    ASSERT_EQ(nomes.size(), 2u);
+    for (const QString& n : nomes) EXPECT_TRUE(n.startsWith("Figurinha ")) << n.toStdString();
+    EXPECT_EQ(aviso, QStringLiteral("Figurinhas novas: %1; %2.").arg(nomes[0], nomes[1]));
+}
+
+TEST_F(Album, NomeDaFigurinhaPelaLegendaEPelasCopias) {
+    TabLegendas[46].Legenda.DefinirTexto(QStringLiteral("  Camisa 10  "));
+    EXPECT_EQ(NomeDaFigurinha(47, 1), "Figurinha 47: Camisa 10");
+    EXPECT_EQ(NomeDaFigurinha(47, 2), "Figurinha 47: Camisa 10 (2 cópias)");
+    EXPECT_EQ(NomeDaFigurinha(48, 0), "Figurinha 48: ainda não tem");
+    // Além das legendas que existem, só o número.
+    EXPECT_EQ(NomeDaFigurinha(kMaxLegendas + 5, 1), QStringLiteral("Figurinha %1").arg(kMaxLegendas + 5));
 }
 
 TEST_F(Album, RepetidasZeroEOcultasEVerNaoMudam) {

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QtEndian>
 
@@ -173,5 +174,51 @@ TEST(PaginasDeAjuda, NenhumTextoAbaixoDe13PixelsNaPagina) {
             }
         }
         EXPECT_FALSE(xml.hasError()) << nome.toStdString() << ": " << xml.errorString().toStdString();
+    }
+}
+
+// O texto de cada página de ajuda (o <desc> da fonte, gerado ao lado da figura para o leitor
+// de tela): existe, não é vazio, é o da fonte, e traz cada título, subtítulo e linha de texto
+// que a figura desenha. Mudou a figura sem mudar o texto, este teste aponta a linha.
+TEST_F(Dados, CadaPaginaDeAjudaTemOTextoDaSuaFigura) {
+    const QDir fontes(QStringLiteral(QUIQUETA_FONTES_AJUDA));
+    const QStringList paginas = fontes.entryList({QStringLiteral("*.svg")}, QDir::Files);
+    ASSERT_EQ(paginas.size(), 10);
+    const QSet<QString> desenhadas = {QStringLiteral("titulo"), QStringLiteral("sub"),
+                                      QStringLiteral("txt")};
+    for (const QString& nome : paginas) {
+        SCOPED_TRACE(nome.toStdString());
+        QFile f(fontes.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&f);
+        QString desc;
+        QStringList linhas;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            if (xml.name() == QLatin1String("desc")) {
+                desc = xml.readElementText().simplified();
+            } else if (xml.name() == QLatin1String("text")) {
+                const QStringList classes =
+                    xml.attributes().value(QStringLiteral("class")).toString().split(QLatin1Char(' '));
+                const QString linha =
+                    xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+                for (const QString& c : classes)
+                    if (desenhadas.contains(c)) {
+                        linhas << linha;
+                        break;
+                    }
+            }
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_FALSE(desc.isEmpty()) << "sem <desc>";
+        EXPECT_FALSE(linhas.isEmpty());
+        for (const QString& linha : linhas)
+            EXPECT_TRUE(desc.contains(linha)) << "o texto não diz: " << linha.toStdString();
+        // O texto que vai ao lado da figura é o mesmo da fonte.
+        QFile gerado(Arquivo(QStringLiteral(".\\PastaImgHelp\\") +
+                             QFileInfo(nome).completeBaseName() + QStringLiteral(".txt")));
+        ASSERT_TRUE(gerado.open(QIODevice::ReadOnly)) << "sem o .txt gerado";
+        EXPECT_EQ(QString::fromUtf8(gerado.readAll()).simplified(), desc);
     }
 }

@@ -278,4 +278,89 @@ TEST_F(Mensagens, ExplicarDoMenuAbreAAjudaComOsAssuntos) {
     EXPECT_TRUE(fMensagens->Image2->Origem().endsWith("ImagemExp8.jpg"));
 }
 
+// O texto ao lado de cada figura (o .txt de mesmo nome) é o que o leitor de tela ouve: na
+// ajuda aberta, a cada assunto e na pergunta da substituição. Figura sem texto fica muda, sem
+// erro, e um texto enorme não entra inteiro.
+TEST_F(Mensagens, TextoDaFiguraVaiAoLeitorDeTela) {
+    CriarNoPrograma("PastaImgHelp/ImagemExp1.txt", "Iniciar o Jogo.\n No menu,   clique em Jogar.\n");
+    CriarNoPrograma("PastaImgHelp/ImagemExp9.txt", "Auxílio Técnico. Cobre um pênalti.");
+    CriarNoPrograma("PastaImgHelp/ImagemExp11.txt", QByteArray(100 * 1024, 'a'));
+    CriarNoPrograma("PastaImgHelp/ImagemPgt1.txt", "Deseja trocar esta pergunta por outra?");
+    Criar();
+    QString aoAbrir, dialogo, assunto, avisoAssunto, semTexto, grande;
+    Quando([&] {
+        aoAbrir = fMensagens->lbAviso->accessibleName();
+        dialogo = fMensagens->accessibleDescription();
+        QTest::mouseClick(fMensagens->bbExp3, Qt::LeftButton);
+        assunto = fMensagens->Image2->accessibleDescription();
+        avisoAssunto = fMensagens->lbAviso->accessibleName();
+        QTest::mouseClick(fMensagens->bbExp2, Qt::LeftButton);
+        semTexto = fMensagens->Image2->accessibleDescription();
+        QTest::mouseClick(fMensagens->bbExp6, Qt::LeftButton);
+        grande = fMensagens->Image2->accessibleDescription();
+        QTest::mouseClick(fMensagens->bbCancelar, Qt::LeftButton);
+    });
+    fMensagens->MostrarAjuda(".\\PastaImgHelp\\ImagemExp1.jpg", "voltar");
+    EXPECT_EQ(aoAbrir, "Iniciar o Jogo. No menu, clique em Jogar.");
+    EXPECT_EQ(dialogo, aoAbrir);
+    EXPECT_EQ(assunto, "Auxílio Técnico. Cobre um pênalti.");
+    EXPECT_EQ(avisoAssunto, assunto);
+    EXPECT_EQ(semTexto, "");
+    EXPECT_GT(grande.size(), 1000);
+    EXPECT_LE(grande.size(), 16 * 1024);
+
+    NovoRoteiro();
+    QString pergunta;
+    bool botaoDaExplicacao = true;
+    Quando([&] {
+        pergunta = fMensagens->lbAviso->accessibleName();
+        botaoDaExplicacao = Visivel(fMensagens->bbExplicacao);
+        QTest::mouseClick(fMensagens->bbNao, Qt::LeftButton);
+    });
+    fMensagens->bbCancelar->hide();
+    fMensagens->CarregarFigura(".\\PastaImgHelp\\ImagemPgt1.jpg");
+    fMensagens->ShowModal();
+    fMensagens->bbCancelar->show();
+    EXPECT_EQ(pergunta, "Deseja trocar esta pergunta por outra?");
+    EXPECT_FALSE(botaoDaExplicacao); // só na ajuda
+}
+
+// "Explicação até eu continuar": sem escolha guardada segue o leitor de tela; o botão da
+// ajuda troca a escolha, que fica guardada para o próximo arranque.
+TEST_F(Mensagens, ExplicacaoAteEuContinuarSegueOLeitorEFicaGuardada) {
+    struct Leitor : plataforma::DeteccaoLeitor {
+        bool ativo = false;
+        bool Ativo() override { return ativo; }
+    };
+    auto leitor = std::make_unique<Leitor>();
+    Leitor* l = leitor.get();
+    plataforma::CosturaLeitorDeTela().Instalar(std::move(leitor));
+    LerExplicacaoGuardada();
+    EXPECT_FALSE(ExplicacaoAteContinuar());
+    l->ativo = true; // o leitor pode chegar depois do arranque
+    EXPECT_TRUE(ExplicacaoAteContinuar());
+    l->ativo = false;
+
+    Criar();
+    QString antes, depois;
+    bool marcado = false, visivel = false;
+    Quando([&] {
+        visivel = Visivel(fMensagens->bbExplicacao);
+        antes = fMensagens->bbExplicacao->Caption();
+        QTest::mouseClick(fMensagens->bbExplicacao, Qt::LeftButton);
+        depois = fMensagens->bbExplicacao->Caption();
+        marcado = fMensagens->bbExplicacao->isChecked();
+        QTest::mouseClick(fMensagens->bbCancelar, Qt::LeftButton);
+    });
+    fMensagens->MostrarAjuda(".\\PastaImgHelp\\ImagemExp1.jpg", "voltar");
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(antes, "Explicação até eu continuar: desligada");
+    EXPECT_EQ(depois, "Explicação até eu continuar: ligada");
+    EXPECT_TRUE(marcado);
+    // Guardada: um arranque novo lê a escolha, e ela vale mesmo sem leitor de tela.
+    ZerarEstadoCompartilhado();
+    LerExplicacaoGuardada();
+    EXPECT_TRUE(ExplicacaoAteContinuar());
+}
+
 } // namespace

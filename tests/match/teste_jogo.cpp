@@ -769,6 +769,54 @@ TEST_F(Partida, FiguraQueNaoAbreNaoImpedeAPartida) {
 // O leitor de tela acompanha a partida pelos avisos: a questão com as três opções, a opção
 // escolhida, certo ou errado (com a certa e a explicação) e o placar; e o placar final com as
 // figurinhas ganhas.
+// "Explicação até eu continuar" ligada: depois dos 25 tiques a explicação fica, com a bola
+// acesa na certa, até Enter, Espaço ou um clique; nada disso escolhe opção da questão nova.
+// As ajudas não valem durante a espera. Desligada, o 25º tique segue como sempre.
+TEST_F(Partida, ExplicacaoAteEuContinuarEsperaATecla) {
+    Abrir();
+    DefinirExplicacaoAteContinuar(true);
+    Jogar([&] {
+        fJogo->activateWindow();
+        const int k = PosCerta;
+        Clicar(fJogo->Letra(k));
+        Tecla(Qt::Key_Return); // confirma pela tecla: o foco estava na confirmação
+        EXPECT_EQ(QApplication::focusWidget(), fJogo->dbtComplemento);
+        EXPECT_TRUE(fJogo->lbAviso->accessibleName().endsWith(
+            "Aperte Enter, Espaço ou clique para continuar."));
+        Revelacao();
+        EXPECT_TRUE(fJogo->EsperandoContinuar());
+        EXPECT_FALSE(fJogo->tmBolas->Enabled());
+        EXPECT_TRUE(Visivel(fJogo->dbtComplemento));
+        EXPECT_TRUE(fJogo->dbtComplemento->Caption().endsWith(
+            "Aperte Enter, Espaço ou clique para continuar."));
+        EXPECT_EQ(NumQuestao, 1);
+        Clicar(fJogo->bbSubst); // a questão acabou: nada a trocar
+        EXPECT_EQ(roteiro_->Mostradas, (V{"fJogo"}));
+        Tecla(Qt::Key_Space);
+        EXPECT_FALSE(fJogo->EsperandoContinuar());
+        EXPECT_EQ(NumQuestao, 2);
+        EXPECT_EQ(OpcaoEscolhida, 0);
+        // O foco volta às opções (não à janela): a primeira que responde.
+        EXPECT_EQ(QApplication::focusWidget(), fJogo->lbOp1);
+
+        // Um clique em qualquer ponto segue; a soltura dele não escolhe a opção de baixo.
+        Responder(false);
+        Revelacao();
+        EXPECT_TRUE(fJogo->EsperandoContinuar());
+        Clicar(fJogo->lbOp2);
+        EXPECT_EQ(NumQuestao, 3);
+        EXPECT_EQ(OpcaoEscolhida, 0);
+        EXPECT_FALSE(Visivel(fJogo->imSim));
+
+        // Desligada: o 25º tique já traz a questão seguinte.
+        DefinirExplicacaoAteContinuar(false);
+        Responder(true);
+        Revelacao();
+        EXPECT_FALSE(fJogo->EsperandoContinuar());
+        EXPECT_EQ(NumQuestao, 4);
+    });
+}
+
 TEST_F(Partida, AvisosParaOLeitorDeTela) {
     Abrir();
     Jogar([&] {

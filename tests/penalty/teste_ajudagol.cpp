@@ -6,6 +6,7 @@
 #include "shell/estado.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
@@ -343,6 +344,51 @@ TEST_F(Penalti, AvisoDizOQueAPartidaFaz) {
         EXPECT_EQ(fAjudaGol->QtdChutes, c.chutes);
         EXPECT_EQ(o->Visto, QString::fromUtf8(c.aviso));
     }
+    plataforma::CosturaSom().Instalar(std::move(anterior));
+}
+
+// Pelo ouvido: cada tecla diz a força ou onde estão batedor e goleiro, o chute diz "Chutou!" e
+// o resultado (o texto da própria mensagem) é dito com a cobrança ainda na tela, antes do som
+// e da saída. Os quadrados da força são botões do leitor de tela.
+TEST_F(Penalti, CobrancaPeloOuvido) {
+    struct Ouvido : plataforma::SaidaSom {
+        std::vector<QString> Ouvido_;
+        void Tocar(const QString&, plataforma::ModoSom modo) override {
+            if (modo != plataforma::ModoSom::Esperar) return;
+            Ouvido_.push_back(fAjudaGol->lbAviso->accessibleName() +
+                              (fAjudaGol->isVisible() ? " [na tela]" : " [fechada]"));
+        }
+        void Parar() override {}
+    };
+    auto ouvido = std::make_unique<Ouvido>();
+    auto* o = ouvido.get();
+    auto anterior = plataforma::CosturaSom().Instalar(std::move(ouvido));
+    TfAjudaGol* f = fAjudaGol;
+    auto aviso = [f] { return f->lbAviso->accessibleName(); };
+    EXPECT_EQ(f->shForca3->accessibleName(), "Força 3");
+    EXPECT_TRUE(plataforma::EhBotao(f->shForca3));
+    Jogar([&] {
+        EXPECT_EQ(aviso(), "Cobrança de pênalti. Força 0 de 5. Batedor no meio, goleiro no meio.");
+        Tecla(Qt::Key_Up);
+        EXPECT_EQ(aviso(), "Força 1 de 5");
+        Tecla(Qt::Key_Up);
+        EXPECT_EQ(aviso(), "Força 2 de 5");
+        QTest::mousePress(f->shForca5, Qt::LeftButton);
+        EXPECT_EQ(aviso(), "Força 5 de 5");
+        f->imGoleiro->move(27, 76);
+        for (int i = 0; i < 10; ++i) Tecla(Qt::Key_Right);
+        EXPECT_EQ(aviso(), "Batedor à direita, goleiro à esquerda");
+        Tecla(Qt::Key_Return);
+        EXPECT_EQ(aviso(), "Chutou!");
+        VoarAteDecidir();
+    });
+    NovoRoteiro();
+    Jogar([&] {
+        f->imGoleiro->move(128, 76); // na frente da bola: defesa
+        Tecla(Qt::Key_Space);
+        VoarAteDecidir();
+    });
+    EXPECT_EQ(o->Ouvido_, (V{f->lbAcerto->Caption() + " [na tela]", f->lbErro->Caption() + " [na tela]"}));
     plataforma::CosturaSom().Instalar(std::move(anterior));
 }
 
