@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A aparência comum do pacotinho e do álbum: o fundo de estádio do jogo, botões amarelos com
 // texto marinho e janela de tamanho fixo, com título e sem maximizar.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A figurinha da partida: sorteio com a legenda (arquivo de legendas) e a figura na tela.
 #include "album/legenda.h"

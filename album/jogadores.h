@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Jogadores e seus álbuns: o registro TJogador (19304 bytes), a tabela em memória e o arquivo
 // .\DROVAlbum.dvs da pasta de trabalho. Só QtCore: a janela da lista fica em uNome.

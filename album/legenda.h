@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registro de legenda das figurinhas (160 bytes), o mesmo no arquivo e na tabela em memória.
 #include "plataforma/textocurto.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Nome do arquivo da figura de uma figurinha, na pasta PastaImg: o mesmo para quem desenha as
 // figuras na compilação (desenhafigurinhas) e para quem as abre no jogo (partida, pacotinho e

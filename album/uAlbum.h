@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Álbum de figurinhas do jogador em jogo: páginas de 12, tantas quantas a coleção enche (a
 // última com as que sobram). Quem tem a figurinha

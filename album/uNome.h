@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lista de jogadores: a porta da partida. Duplo clique num nome, ou cadastro de um jogador
 // novo com nome e e-mail; a lista carrega o arquivo ao aparecer e o regrava ao sair.

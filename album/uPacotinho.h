@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pacotinho de figurinhas: o pacotinho que uma partida ganhou é aberto uma vez só; a abertura
 // sorteia tantas figurinhas quantas a partida ganhou (até dez), mostra cada uma numa vaga e a

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instalação: a pasta de destino (o prefixo) fica igual à pasta jogo/ da compilação, com o
 # programa e os dados lado a lado. O jogo grava nela as marcas dos dados e, aberto pelo
 # lançador, também a lista de jogadores: a pasta tem de ser do jogador e gravável.

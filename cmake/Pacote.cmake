@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pacote Debian: o componente "debian" da instalação, fora da instalação comum (que monta a
 # pasta do jogo). Árvore no estilo dos jogos do Debian, a partir de /usr:
 #   games/quiqueta, games/ponteiral        os programas (quiqueta acha os dados a partir de si)

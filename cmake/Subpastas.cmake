@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Inclui toda subpasta que tenha CMakeLists.txt, em ordem alfabética: cada módulo novo
 # entra sozinho, sem mexer na lista dos outros.
 function(quiqueta_subpastas)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Os textos que contam figurinhas e páginas do álbum (ajuda, metainfo, README) saem de um
 # número só, o tamanho da coleção: a última figurinha nunca sai no sorteio, e cada página
 # tem 12 vagas. Também roda em modo script (o teste dos textos).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Diálogo de mensagens e de ajuda: uma figura preparada no lugar do texto, até três botões de
 // resposta e, quando não há "SIM", a coluna dos oito assuntos da ajuda. Quem chama escolhe os

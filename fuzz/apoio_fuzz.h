@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ambiente comum dos alvos: pasta do programa temporária e caixas de diálogo gravadas (o
 // dublê dos testes, que só anota: a confirmação fica sem roteiro e responde Não).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carga do banco de questões com a decodificação, e a regravação: qualquer arquivo carrega
 // sem estourar nada, e a regravação devolve o arquivo como veio (só muda a marca da primeira).
 #include "apoio_fuzz.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // O leitor direto de BMP sobre bytes quaisquer: nunca lê fora do arquivo, e o que ele aceita
 // tem o tamanho do cabeçalho e os mesmos pixels que o leitor do Qt dá.
 #include "plataforma/imagens.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leitura das fontes legíveis pelo bancoquest: texto qualquer não quebra o leitor, e toda
 // questão aceita volta igual depois de embaralhada e decodificada pelo jogo.
 #include "apoio_fuzz.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arquivo de jogadores qualquer: a carga não estoura nada, a regravação devolve cada registro
 // inteiro como veio (só a mudança feita na memória muda) e uma nova carga vê o mesmo.
 #include "album/jogadores.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carga das legendas e o sorteio de figurinha sobre marcas quaisquer: o sorteio sempre
 // termina e regrava exatamente kFigurinhas registros, mudando só marcas.
 #include "album/legenda.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Banco de questões Quest1.Dat: registros de 576 bytes com textos embaralhados. A carga lê o
 // arquivo em duas tabelas (uma decodificada, uma como veio); a regravação só devolve ao

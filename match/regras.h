@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Regras da partida, sem janela: o bônus da quarta questão, o prêmio do placar final, o efeito
 // de um pênalti na partida e se o banco dá para começar ou seguir. As janelas leem a entrada,

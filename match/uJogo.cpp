@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A janela da partida: construção, ciclo de vida, teclas e saída. A questão e as opções, o
 // placar em bolinhas e as ajudas ficam em uJogo_questao.cpp, uJogo_bolas.cpp e uJogo_ajudas.cpp.
 #include "match/uJogo.h"

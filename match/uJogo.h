@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Janela da partida: a questão com as três opções, a confirmação, a revelação da resposta
 // certa, as ajudas e o placar em bolinhas com a torcida.

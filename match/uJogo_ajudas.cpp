@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // As duas ajudas da partida: a cobrança de pênalti (Auxílio Técnico) e a Substituição.
 #include "match/uJogo.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // O que os arquivos da janela da partida dividem entre si: cores e medidas das opções e as
 // rotinas dos painéis que mais de um deles usa. Só para a própria janela.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A questão na tela e as suas opções: sorteio, escolha, confirmação e revelação da certa.
 #include "match/uJogo.h"
 

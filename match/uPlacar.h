@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Placar final: o resultado em números grandes, em palavras e em cor. Um clique em qualquer
 // lugar fecha.

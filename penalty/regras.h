@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Regras da cobrança de pênalti, sem janela: o voo da bola e a defesa do goleiro. Posições em
 // pixels da janela já escalada.

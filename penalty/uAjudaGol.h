@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cobrança de pênalti do "Auxílio Técnico": o goleiro anda ao acaso na linha do gol, o jogador
 // mira de lado, escolhe a força de 0 a 5 e chuta; a bola sobe reto. A partida lê FezGol e

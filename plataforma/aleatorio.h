@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gerador único do programa. Os testes instalam uma sequência roteirizada ou uma semente fixa.
 #include "plataforma/costura.h"

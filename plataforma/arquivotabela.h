@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Um arquivo de registros espelhado numa tabela fixa da memória (banco de questões, lista de
 // jogadores, legendas). A política é uma só e mora aqui: registros além da tabela, registro

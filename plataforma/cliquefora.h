@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clique nas janelas que uma exibição modal bloqueia. O Qt descarta em silêncio o clique numa
 // janela bloqueada, antes de qualquer filtro de eventos; uma janela modal que deve reagir a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controles das janelas: painel com chanfros, figura, rótulo, texto estático, botão com
 // figura, edição de uma linha, grade de textos, forma e temporizador. Medidas em pixels de

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Costura de um serviço (som, relógio, diálogos, sorteios, navegador, disco, tela, laço
 // modal): todos se trocam do mesmo jeito. A implementação de produção fica valendo até alguém

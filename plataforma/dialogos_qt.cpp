@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Caixas de diálogo da tela: as janelas do jogo as instalam como as de produção.
 #include "plataforma/dialogos.h"
 

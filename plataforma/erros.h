@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Erros que sobem até a guarda dos tratadores de evento e aparecem na caixa de erro.
 #include <QString>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Esperas das animações: bloqueiam a thread da interface, sem tratar entrada.
 #include "plataforma/costura.h"

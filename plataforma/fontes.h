@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tabela das fontes que as janelas pedem pelo nome de projeto, cada uma trocada por uma
 // fonte livre que vai junto com os dados (pasta "fontes" do programa).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Leitura das figuras que vêm em arquivo. Os BMPs sem compressão de 24 e 32 bits (as
 // figurinhas, a propaganda) são lidos direto; o resto, e todo BMP fora desse molde, passa pelo

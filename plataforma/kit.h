@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Kit das janelas: os controles montados do jeito que as janelas os pedem (medidas de
 // projeto, arte dos recursos) e o registro dessa arte. Quem monta só diz o que muda.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Onde ficam os arquivos que o jogo grava: o banco com as marcas de perguntas feitas, as
 // legendas com as marcas de figurinhas sorteadas e a lista de jogadores.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sons WAV da pasta "sons": um de cada vez; um novo encerra o anterior, inclusive o em laço.
 #include "plataforma/costura.h"

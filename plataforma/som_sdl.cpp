@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saída de som de produção: SDL2_mixer num único canal. O som segue tocando na thread de
 // áudio do SDL enquanto a thread da interface espera numa animação.
 // A biblioteca é carregada só no primeiro som: ela traz dezenas de dependências que

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Textos curtos dos registros: um byte de tamanho e uma área fixa de N bytes em Windows-1252.
 #include <QByteArray>

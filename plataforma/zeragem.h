@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Uma chamada só volta todo o estado global ao do arranque. Cada módulo que guarda estado
 // global registra a sua função de zerar com um objeto Zeragem no próprio .cpp, no mesmo

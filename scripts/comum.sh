@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Funções comuns de scripts/jogar, scripts/testar e scripts/instalar.
 set -euo pipefail
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Textos embaralhados do banco de questões: cada registro traz a sua chave, e cada campo
 // volta a texto legível com ela. Tudo em bytes Windows-1252.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Estado que as janelas compartilham: referências das janelas, som, escala e figurinhas
 // ganhas. A lista de jogadores fica em album/jogadores.h e a tabela de legendas em

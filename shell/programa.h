@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Entrada do jogo: cria as oito janelas na ordem de sempre e roda o laço de mensagens.
 #include <QString>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Um jogo de cada vez: duas cópias abertas nas mesmas pastas regravariam uma por cima da outra
 // as marcas do banco, as legendas sorteadas e os álbuns. Cada cópia trava as pastas dos

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Menu principal: faixa do título, as três opções (Jogar, Explicar, Fim de Jogo), o som e a
 // faixa de propaganda com o logotipo.

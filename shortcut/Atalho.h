@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ponteiral: escreve na área de trabalho o atalho que abre o jogo.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ponteiral no Linux: o atalho é um lançador .desktop na pasta da área de trabalho do usuário.
 #include "Atalho.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entrada do Ponteiral: cria o formulário, cuja criação escreve o atalho, e roda o laço de
 // mensagens, que termina logo em seguida.
 #include "Atalho.h"

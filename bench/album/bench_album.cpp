@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Todas as páginas do álbum (com a janela na tela, pintada a cada página) contra só
 // decodificar as mesmas figuras. A jogadora tem todas as figurinhas que saem; as vagas além
 // delas mostram o espaço vazio. Imprime a razão; a meta é até 1,5.

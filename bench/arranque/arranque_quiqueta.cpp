@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // O arranque do jogo pelo mesmo caminho do programa, mas saindo assim que o menu chega à tela.
 #include "apoio/dubles.h"
 #include "plataforma/caminhos.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Piso: um programa Qt Widgets que mostra uma janela vazia e sai depois de pintá-la.
 #include "pintura.h"
 

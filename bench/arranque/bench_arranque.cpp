@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arranque do jogo até o menu na tela, contra o piso de um programa Qt que mostra uma janela
 // vazia, medidos na mesma execução; e o pico de memória de cada um nesse momento. Sempre sem
 // tela (offscreen); com um servidor X à mão (DISPLAY), também nele, que é o que o jogador vê.

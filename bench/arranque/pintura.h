@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Encerra o programa logo depois que a primeira janela chega à tela: o aviso vem do próprio
 // sistema de janelas (a janela exposta), e a pintura com a cópia para a tela acontece dentro do

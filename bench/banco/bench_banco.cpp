@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carga (com a decodificação) e regravação de um banco de 2500 questões, contra o piso de ler
 // os mesmos bytes e gravá-los com a mesma segurança (arquivo ao lado, sincronizado, renomeado),
 // na mesma execução. Imprime a razão; a meta é até 1,5.

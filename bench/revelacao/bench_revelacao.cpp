@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uma revelação da resposta (25 tiques de 150 ms) e um MostraGols(3) (três bolinhas de 600 ms)
 // no relógio de verdade, com a janela da partida na tela. Imprime a razão de cada um para o
 // seu tempo nominal, 3,75 s e 1,8 s; a meta é até 1,03.

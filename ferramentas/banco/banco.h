@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // bancoquest: ferramenta de quem escreve bancos de questões. Compila fontes legíveis (UTF-8)
 // no arquivo de registros do jogo, verifica bancos e fontes, lista, limpa as marcas de

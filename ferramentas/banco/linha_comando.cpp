@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linha de comando do bancoquest: cada comando lê, confere e só grava se tudo estiver certo.
 #include "banco.h"
 

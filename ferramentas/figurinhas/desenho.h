@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Desenho dos cartões das figurinhas (365 × 369, o tamanho da figura da partida) e da
 // figura do espaço vazio do álbum.

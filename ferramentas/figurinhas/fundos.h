@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Camadas do fundo da arte de um cartão, também usadas nas bandeiras do emblema "bandeiras".
 // Cada nome de camada do arquivo de desenho tem o seu pintor numa tabela (fundos.cpp).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Leitura das fontes das figurinhas: as legendas (dados/legendas.txt) e o desenho de cada
 // cartão (dados/figurinhas.txt). Qualquer defeito vira ErroDados com arquivo e linha.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // desenhafigurinhas: desenha os cartões das figurinhas (PastaImg/imagem00001.bmp ...) e a
 // figura do espaço vazio (imagem0.jpg) a partir das legendas e do arquivo de desenho.
 // A saída é a mesma, byte a byte, para as mesmas fontes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Peças comuns aos fundos, aos emblemas e ao cartão: os argumentos de uma chamada, a fonte,
 // a estrela, o volume dos emblemas e o texto que encolhe até caber.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rasteriza: desenha um SVG num BMP, JPEG ou PNG do tamanho pedido. Usado na compilação
 // para gerar as figuras que vão ao lado do programa; a saída é sempre a mesma para a
 // mesma entrada.

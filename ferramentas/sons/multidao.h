@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A torcida: vozes (fonte glotal passada por formantes), conversa, gritos em coro, palmas e
 // surdos. Cada pessoa tem semente própria, então a multidão é sempre a mesma.

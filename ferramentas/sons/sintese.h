@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Blocos de síntese: sorteio com semente fixa, filtros, osciladores, envoltórias e
 // reverberação. Nada usa <random> nem relógio: as mesmas fontes dão sempre os mesmos bytes.

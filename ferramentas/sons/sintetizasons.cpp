@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sintetizasons: sintetiza os sons do jogo em arquivos WAV (PCM 16 bits, mono, 22050 Hz).
 // Usado na compilação para gerar a pasta "sons" ao lado do programa. Sementes fixas: as
 // mesmas fontes dão sempre os mesmos bytes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Os sons do jogo: nome do arquivo, se toca em laço e a receita que o sintetiza.
 #include "sintese.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arquivo WAV: PCM de 16 bits, mono, na taxa da síntese.
 #include "sintese.h"

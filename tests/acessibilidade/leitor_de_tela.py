@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Um leitor de tela de mentira: pelo barramento de acessibilidade (AT-SPI), com um ouvinte dos
 # avisos do jogo, faz o caminho inteiro só por ações do leitor e teclas: as três opções do menu,
 # a ajuda (o texto de três assuntos), o cadastro, a partida (a pergunta e as opções do banco, a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # O jogo instalado seguido por um leitor de tela: numa tela virtual só dele, com um barramento
 # de sessão próprio e o registro de acessibilidade, o leitor_de_tela.py acha o menu, cadastra
 # um jogador e lê a primeira questão. Sem barramento, o teste falha dizendo por quê.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Apoio dos testes da lista de jogadores: registros montados à mão e os gestos do jogador
 // na janela (cliques e teclas pelo laço de eventos).

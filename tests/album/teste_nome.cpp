@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lista de jogadores como o jogador a usa: "Jogar" no menu, cliques e teclas na lista, a
 // partida mostrada em modal e o arquivo depois.
 #include "apoio_nome.h"

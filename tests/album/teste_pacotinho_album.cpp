@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pacotinho e álbum como o jogador os usa: cliques e teclas nas janelas, as duas entradas
 // (depois do placar e pelo botão "Álbum" da lista) e o arquivo de jogadores depois.
 #include "apoio_nome.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // O programa inteiro com janelas modais de verdade: os dados da partida e o logo do menu (o
 // estado global volta ao do arranque antes e depois, pelo ambiente comum).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Apoio comum dos testes das janelas: o dos dados (apoio_dados.h) mais o som gravado, a tela de
 // 1280 e as janelas modais por roteiro.

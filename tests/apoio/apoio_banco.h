@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ambiente das janelas com os dados de uma partida; os bancos pequenos vêm de bancos.h.
 #include "apoio/apoio.h"

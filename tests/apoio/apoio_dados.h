@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Apoio dos testes da camada de dados (só QtCore): pastas do programa e de trabalho
 // temporárias, diálogos roteirizados, relógio virtual e sorteios de semente fixa. Todo o estado

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bancos pequenos montados pela própria ferramenta, para os testes (só a camada de dados).
 #include "apoio/apoio_dados.h"

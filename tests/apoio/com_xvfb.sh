@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Roda um comando numa tela virtual só dele: sobe um Xvfb próprio (o servidor escolhe um número
 # livre e o informa por -displayfd, sem a corrida de dois "xvfb-run -a" escolhendo o mesmo),
 # com um arquivo de autorização próprio, espera o servidor responder, roda o comando com DISPLAY

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dublês dos serviços da tela (Qt Widgets), para testes, galeria e benchmarks: som, navegador,
 // largura da tela e o laço modal. Os sem tela vêm de dubles_dados.h.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dublês dos serviços sem tela (só QtCore): os testes da camada de dados e os alvos de fuzzing
 # ligam esta biblioteca, cada um da sua pasta (a compilação do fuzzing não tem os testes).
 if(TARGET quiqueta_dubles_dados)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dublês dos serviços sem tela (só QtCore): diálogos, relógio, sorteios e disco. Servem aos
 // testes da camada de dados, aos alvos de fuzzing e, por dubles.h, a todos os outros. Cada um

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Um jogador de teste que joga pelo laço de eventos de verdade: a cada poucos milissegundos olha
 // a janela de cima e faz o próximo gesto (Passo). Cada passo agenda o seguinte antes de agir: um

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programa principal dos testes: sem tela e sem placa de som.
 #include "plataforma/fontes.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A camada de dados se zera sozinha: ligada sem as janelas, registra só os seus estados.
 #include "apoio/bancos.h"
 #include "plataforma/zeragem.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filho do teste de morte no meio da gravação: carrega um arquivo do jogador e o regrava em
 // laço, cada vez com uma mudança, pelas mesmas funções que o jogo usa. Antes de cada gravação
 // anuncia na saída padrão o SHA-1 do conteúdo que vai gravar ("vai <hex>"), e depois "foi".

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filho dos testes de pasta compartilhada: faz, numa pasta, o que o jogo faz com os arquivos
 // dela, pelas mesmas funções, e conta na saída padrão o que houve (as caixas incluídas). Roda
 // como root ou, por setpriv, como outro usuário.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entradas ruins: arquivos truncados, grandes demais, campos e chaves impossíveis, figuras e
 // sons estragados, pastas no lugar de arquivos, caminhos com acentos. O jogo não quebra, não
 // trava, avisa quando o jogador precisa saber, e nenhum byte dos arquivos se perde.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Toda gravação de arquivo do jogador, com o disco falhando de cada jeito: o arquivo fica o
 // antigo inteiro ou o novo inteiro, byte a byte, o jogador vê a caixa de erro que nomeia o
 // arquivo, e a memória guarda a mudança para a próxima gravação.

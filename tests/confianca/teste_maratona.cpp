@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A maratona: muitas partidas seguidas pelo laço de eventos de verdade, com janelas modais de
 // verdade, um jogador de semente fixa que acerta e erra, usa as duas ajudas, sai no meio, abre
 // pacotinhos (ou os deixa sem abrir), visita o álbum, cadastra e escolhe jogadores, e o programa

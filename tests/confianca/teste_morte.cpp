@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Processo morto (SIGKILL) num momento qualquer da gravação: no disco fica o arquivo antigo
 // inteiro ou o novo inteiro, nunca um pedaço. O filho (gravador) regrava em laço e anuncia o
 // que vai gravar; o pai mata, confere o arquivo e recomeça a partir do que ficou no disco.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uma pasta que outros usuários gravam (a sala de aula, o computador da família): um segundo
 // usuário de verdade planta links e arquivos para fazer o jogo gravar, ler, apagar ou travar o
 // que não deve. Cada ataque é feito com o jogo rodando como root e como um jogador comum

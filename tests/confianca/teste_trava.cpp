@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Um jogo de cada vez: o executável de verdade, aberto duas vezes nas mesmas pastas.
 #include <QDateTime>
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Os dados que vão ao lado do programa: cada arquivo que o jogo abre pelo nome existe na pasta
 // do programa gerada pela compilação e se lê (figuras abrem, sons são WAV PCM válidos).
 #include "album/legenda.h"

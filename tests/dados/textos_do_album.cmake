@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Os textos que contam figurinhas e páginas saem do número de figurinhas: a conta para dois
 # tamanhos de coleção, e a frase do README, a página de ajuda do álbum e a metainfo gerada com
 # o número desta compilação.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ferramenta que desenha as figurinhas, rodada como o build a roda: fontes de exemplo
 // geradas aqui (139 legendas e desenhos que passam por todos os fundos e emblemas).
 #include <QCryptographicHash>

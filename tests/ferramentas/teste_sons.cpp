@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Os sons gravados por sintetizasons: formato WAV, duração, volume, pontas sem estalo, laços
 // que emendam, o caráter de cada som (onde está a energia) e a repetibilidade.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // O caminho de uma partida como o jogador o faz, pelo laço de eventos de verdade e janelas
 // modais de verdade: "Jogar", cadastro ou duplo clique na lista, quatro respostas, o placar, o
 // pacotinho, o álbum e o menu de novo. Depois, o que ficou nos arquivos. Só as esperas das animações usam o relógio

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A opção de som do jogo vale para todo som e toda figura de som: com ela desligada nada toca,
 // com ela ligada cada som toca no seu momento e o estádio volta depois de uma ajuda; as figuras
 // de som das três janelas que as têm mostram sempre a opção; um novo arranque a mantém.

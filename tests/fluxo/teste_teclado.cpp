@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // O jogo inteiro só pelo teclado, pelo laço de eventos de verdade: as teclas entram pela janela
 // do sistema (como as do jogador) e chegam ao controle com o foco. Nenhum evento de mouse.
 #include "album/jogadores.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // galeria PASTA [--programa PASTA_DO_JOGO] [--largura LARGURA_DA_TELA]
 // Desenha as janelas do jogo na plataforma offscreen, nos estados que importam, e grava cada
 // uma como PNG em PASTA. Serve para olhar o jogo inteiro sem jogar. Uma caixa de erro, uma

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Galeria: cada janela registra os seus estados num arquivo galeria_<janela>.cpp desta pasta,
 // com QUIQUETA_GALERIA(nome) { ... }, e grava cada estado com Gravar.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Diálogo como confirmação e como ajuda em dois assuntos; o pênalti esperando o chute, com
 // força 3, com a bola no ar, defendido e gol.
 #include "galeria.h"

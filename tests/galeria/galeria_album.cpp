@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pacotinho (antes e depois de abrir cinco figurinhas, e um de uma figurinha depois do de cinco)
 // e o álbum de uma jogadora (página 1 vazia, página 2 com as figurinhas 13 e 14, uma página
 // cheia, a última página).

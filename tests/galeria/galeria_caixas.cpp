@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // As caixas de mensagem da tela, com o visual do jogo: o aviso da opção eliminada, a pergunta
 // de sair da partida e um erro de arquivo. São as caixas de produção, fotografadas abertas.
 #include "galeria.h"

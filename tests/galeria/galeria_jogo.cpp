@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Partida: a questão 1, uma opção escolhida, a revelação em cada uma das quatro cores, uma
 // opção eliminada, o placar de 3 x 2 com a torcida, 6 gols e 8 sofridos, as frases do bônus, a
 // opção riscada por um gol de pênalti e a pergunta da substituição.

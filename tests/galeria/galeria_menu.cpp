@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu: altura cheia com e sem som, no meio da revelação, e o "Explicar".
 #include "galeria.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lista de jogadores (sem arquivo, com três jogadores, no cadastro) e o placar final (vitória,
 // empate, derrota).
 #include "galeria.h"

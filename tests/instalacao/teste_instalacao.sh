@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instalação por usuário, de ponta a ponta, numa casa temporária: regras do CMake, lançadores,
 # reinstalação que guarda os dados do jogador e remoção.
 # Uso: teste_instalacao.sh RAIZ COMPILACAO PASTA_JOGO DESKTOP_VALIDATE GIO

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # O jogo instalado abre o menu numa tela virtual: aberto da pasta de instalação, como pelo
 # lançador, acha os dados dali e mostra o menu, sem caixa de erro na frente.
 # Uso: com_xvfb.sh teste_xvfb.sh COMPILACAO (numa tela só deste teste, já respondendo)

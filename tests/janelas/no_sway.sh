@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # O teste das janelas no Wayland de verdade: um sway sem tela (saída virtual, sem dispositivos)
 # e o jogo pelo plugin Wayland do Qt. Um sway que não sobe é falha, com o registro dele.
 # Uso: no_sway.sh TESTE_JANELAS

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # O teste das janelas no X (dentro do com_xvfb.sh), com o openbox como gerenciador de janelas.
 # Uso: no_x.sh TESTE_JANELAS
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // As janelas do jogo num sistema de janelas de verdade: cada janela que outra abre é modal e
 // pertence à janela de baixo, e um clique na dona não a cobre. Os testes rodam o jogo pelo laço
 // de eventos de verdade (como o do fluxo) numa tela que os scripts ao lado sobem: um Xvfb com o

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // As duas ajudas da partida: o pênalti do "Auxílio Técnico" e a "Substituição", jogados como o
 // jogador joga, com a cobrança e o diálogo de verdade por cima da partida.
 #include "apoio/apoio_banco.h"

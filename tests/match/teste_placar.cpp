@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placar final: a tabela de resultados, o fechamento por clique e o que volta a zero.
 #include "album/uNome.h"
 #include "apoio/apoio_banco.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regras da partida em tabelas: sem janela, sem laço de eventos, sem relógio.
 #include "match/regras.h"
 #include "plataforma/aleatorio.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # O jogador de verdade na tela virtual, com xdotool: no jogo já aberto, "Jogar", o jogador
 # (cadastra NOME, ou com --escolher dá duplo clique no primeiro da lista), quatro respostas pelo
 # teclado (A e Enter), Esc no placar, no pacotinho e no álbum, e "Fim de Jogo". Os cliques vão a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # O pacote Debian de ponta a ponta: monta e confere (lintian, appstreamcli, desktop-file-validate),
 # extrai numa raiz temporária e joga o jogo dali como um usuário que não pode gravar a
 # instalação, numa tela virtual: os arquivos que o jogo grava vão para a pasta de dados dele, e a

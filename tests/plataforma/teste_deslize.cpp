@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Janela que desliza numa tela X de verdade (Xvfb, sem compositor): a área que ela descobre
 // na janela de baixo tem de aparecer repintada a cada passo, não com restos da janela que
 // saiu. Roda fora do GoogleTest porque precisa da plataforma xcb e do relógio de produção.

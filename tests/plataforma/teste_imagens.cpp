@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // O leitor direto de BMP dá os mesmos pixels que o leitor do Qt, e recusa (para o Qt tentar)
 // tudo o que não é um BMP simples e inteiro.
 #include "plataforma/imagens.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasta de dados do jogador: com a pasta do programa (ou a de trabalho) sem permissão de
 // escrita, o banco, as legendas e a lista vão para $XDG_DATA_HOME/quiqueta; a cópia segue os
 // dados que vêm com o jogo, guardando as marcas enquanto os registros forem os mesmos.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Falso Quiqueta.exe: se for iniciado, deixa "iniciado.txt" ao lado de si.
 #include <windows.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ponteiral no Linux: o lançador .desktop que ele escreve, lido e executado por ferramentas do
 // próprio sistema (desktop-file-validate e gio launch).
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ponteiral.exe no Wine: o atalho .lnk que ele grava, lido de volta pelo formato binário
 // publicado dos atalhos do shell.
 #include <gtest/gtest.h>

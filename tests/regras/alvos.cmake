@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Leitura dos alvos para as regras das camadas (roda na configuração).
 set(QUIQUETA_ALVOS_CAMADAS ${CMAKE_BINARY_DIR}/tests/regras/alvos_camadas.cmake)
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Regras das camadas, com os alvos anotados na configuração (ALVOS) e os fontes em RAIZ.
 include(${ALVOS})

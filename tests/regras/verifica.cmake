@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+# SPDX-License-Identifier: GPL-3.0-or-later
 set(proibidos
     "SDL_" "Mix_" "QMessageBox" "QThread::[a-z]*sleep" "usleep[(]" "nanosleep" "sleep_for"
     "std::rand" "[^a-zA-Z_:]rand[(]" "srand[(]" "mt19937" "random_device" "QRandomGenerator"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Todo texto cabe no seu controle, em cada largura de tela comum, em todas as janelas que o
 // programa cria: sem quebra, a tinta do texto inteira dentro do controle e do pai; com quebra,
 // as linhas cabem na altura. Nenhum texto fica abaixo de 11 pixels, e na partida nenhuma

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uma chamada só volta o programa inteiro ao arranque: cada módulo com estado global se
 // registra, e as janelas saem antes das tabelas que ainda gravam ao sair.
 #include "album/jogadores.h"
