@@ -35,8 +35,6 @@ QUIQUETA_SEM_INSTALAR=1 QUIQUETA_LOG="$T/compilacao.log" "$RAIZ/scripts/pacote" 
 echo "pacotes montados e conferidos em $(($(date +%s) - inicio)) s"
 echo "== blhc"
 blhc --all "$T/compilacao.log" || falha "o blhc achou opções faltando na compilação"
-echo "== reuse lint"
-reuse --root "$RAIZ" lint >"$T/reuse.txt" || { cat "$T/reuse.txt" >&2; falha "reuse lint"; }
 
 DEB="$(echo "$T"/saida/quiqueta_*_*.deb)"
 DADOS_DEB="$(echo "$T"/saida/quiqueta-data_*_all.deb)"
@@ -186,4 +184,6 @@ ATALHO="$CASA/Desktop/Quiqueta 2022.desktop"
 desktop-file-validate "$ATALHO"
 grep -qx "Exec=\"$R/usr/games/quiqueta\"" "$ATALHO" && grep -qx 'Icon=quiqueta' "$ATALHO" ||
     { cat "$ATALHO" >&2; falha "o atalho não aponta para o jogo do pacote"; }
+echo "== reuse lint"
+reuse --root "$RAIZ" lint >"$T/reuse.txt" || { tail -n 30 "$T/reuse.txt" >&2; falha "reuse lint"; }
 echo "pacote conferido"
