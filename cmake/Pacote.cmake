@@ -3,7 +3,7 @@
 #   games/quiqueta, games/ponteiral        os programas (quiqueta acha os dados a partir de si)
 #   share/games/quiqueta/                  os dados que vêm com o jogo, só para leitura
 #   share/applications, share/metainfo, share/icons/hicolor, share/man/man6, share/doc/quiqueta
-# scripts/pacote monta o .deb a partir de: DESTDIR=... cmake --install B --component debian
+# O debian/rules monta os pacotes a partir de: DESTDIR=... cmake --install B --component debian
 set(QUIQUETA_SITE "https://quiqueta.example.org" CACHE STRING
     "Página do jogo: vai para a metainfo, com as capturas em SITE/capturas/")
 set(QUIQUETA_ID "org.quiqueta.Quiqueta")

@@ -36,9 +36,13 @@ instalar_pacotes() {
 opcoes_normal() {
     OPCOES_NORMAL=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
     command -v dpkg-buildflags >/dev/null || return 0
-    local f=() v
+    # As opções de endurecimento são as do debian/rules (a fonte única delas).
+    local f=() v opcoes
+    opcoes="$(cd "$RAIZ" && make -s -f debian/rules --eval \
+        'opcoes-quiqueta: ; @echo "$(DEB_BUILD_MAINT_OPTIONS)|$(DEB_CXXFLAGS_MAINT_APPEND)"' opcoes-quiqueta)"
     for v in CXXFLAGS CPPFLAGS LDFLAGS; do
-        f+=("$(cd "$RAIZ" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$v")")
+        f+=("$(cd "$RAIZ" && DEB_BUILD_MAINT_OPTIONS="${opcoes%%|*}" DEB_CXXFLAGS_MAINT_APPEND="${opcoes#*|}" \
+            dpkg-buildflags --get "$v")")
     done
     # Como o debhelper: as CPPFLAGS vão junto das CXXFLAGS.
     OPCOES_NORMAL=(-DCMAKE_BUILD_TYPE=None "-DCMAKE_CXX_FLAGS=${f[0]} ${f[1]}" "-DCMAKE_EXE_LINKER_FLAGS=${f[2]}")
