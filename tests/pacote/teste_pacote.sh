@@ -34,7 +34,8 @@ inicio=$(date +%s)
 QUIQUETA_SEM_INSTALAR=1 QUIQUETA_LOG="$T/compilacao.log" "$RAIZ/scripts/pacote" "$T/saida"
 echo "pacotes montados e conferidos em $(($(date +%s) - inicio)) s"
 echo "== blhc"
-blhc --all "$T/compilacao.log" || falha "o blhc achou opções faltando na compilação"
+# Sem --all: ele pediria -fPIE/-pie explícitos, que o compilador do Debian já põe por padrão.
+blhc "$T/compilacao.log" || falha "o blhc achou opções faltando na compilação"
 
 DEB="$(echo "$T"/saida/quiqueta_*_*.deb)"
 DADOS_DEB="$(echo "$T"/saida/quiqueta-data_*_all.deb)"
