@@ -5,7 +5,7 @@
 #   games/quiqueta, games/ponteiral        os programas (quiqueta acha os dados a partir de si)
 #   share/games/quiqueta/                  os dados que vêm com o jogo, só para leitura
 #   share/applications, share/metainfo, share/icons/hicolor, share/man/man6, share/doc/quiqueta
-# scripts/pacote monta o .deb a partir de: DESTDIR=... cmake --install B --component debian
+# O debian/rules monta os pacotes a partir de: DESTDIR=... cmake --install B --component debian
 set(QUIQUETA_SITE "https://quiqueta.example.org" CACHE STRING
     "Página do jogo: vai para a metainfo, com as capturas em SITE/capturas/")
 set(QUIQUETA_ID "org.quiqueta.Quiqueta")
@@ -34,7 +34,30 @@ endforeach()
 
 install(FILES ${CMAKE_SOURCE_DIR}/pacote/quiqueta.desktop DESTINATION share/applications
     RENAME ${QUIQUETA_ID}.desktop ${_so_pacote})
-string(TIMESTAMP QUIQUETA_DATA "%Y-%m-%d" UTC)
+# Data da versão: a do debian/changelog (ou a do SOURCE_DATE_EPOCH, que o dpkg-buildpackage tira
+# dele), nunca a do dia da compilação: o mesmo código dá a mesma metainfo.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    string(TIMESTAMP QUIQUETA_DATA "%Y-%m-%d" UTC)
+else()
+    file(STRINGS ${CMAKE_SOURCE_DIR}/debian/changelog _assinatura REGEX "^ -- " LIMIT_COUNT 1)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog)
+    if(NOT _assinatura MATCHES "  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+        message(FATAL_ERROR "debian/changelog sem a data na assinatura: ${_assinatura}")
+    endif()
+    set(_dia ${CMAKE_MATCH_1})
+    set(_ano ${CMAKE_MATCH_3})
+    set(_meses Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    list(FIND _meses ${CMAKE_MATCH_2} _mes)
+    math(EXPR _mes "${_mes} + 1")
+    string(LENGTH "${_dia}" _n)
+    if(_n EQUAL 1)
+        set(_dia 0${_dia})
+    endif()
+    if(_mes LESS 10)
+        set(_mes 0${_mes})
+    endif()
+    set(QUIQUETA_DATA ${_ano}-${_mes}-${_dia})
+endif()
 set(QUIQUETA_VERSAO ${PROJECT_VERSION})
 configure_file(${CMAKE_SOURCE_DIR}/pacote/quiqueta.metainfo.xml.in
     ${CMAKE_BINARY_DIR}/pacote/${QUIQUETA_ID}.metainfo.xml @ONLY)

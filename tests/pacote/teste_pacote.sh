@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
 # SPDX-License-Identifier: GPL-3.0-or-later
-# O pacote Debian de ponta a ponta: monta e confere (lintian, appstreamcli, desktop-file-validate),
-# extrai numa raiz temporária e joga o jogo dali como um usuário que não pode gravar a
-# instalação, numa tela virtual: os arquivos que o jogo grava vão para a pasta de dados dele, e a
-# instalação não muda um byte.
+# O pacote-fonte de ponta a ponta: dpkg-buildpackage numa cópia limpa (scripts/pacote, pelo
+# ccache que a compilação normal encheu), conferido pelas ferramentas do Debian (lintian,
+# hardening-check, blhc, reuse, appstreamcli, desktop-file-validate); os dois pacotes extraídos
+# numa raiz temporária e o jogo jogado dali por um usuário que não pode gravar a instalação,
+# numa tela virtual: os arquivos que o jogo grava vão para a pasta de dados dele, e a instalação
+# não muda um byte.
 # Uso: teste_pacote.sh RAIZ COMPILACAO
 set -euo pipefail
 RAIZ="$1" COMPILACAO="$2"
@@ -13,6 +15,12 @@ falha() {
     echo "FALHA: $*" >&2
     exit 1
 }
+faltam=()
+for p in dpkg-buildpackage dh lintian hardening-check blhc reuse appstreamcli desktop-file-validate \
+    xdotool setpriv; do
+    command -v "$p" >/dev/null || faltam+=("$p")
+done
+[ ${#faltam[@]} -eq 0 ] || falha "faltam ${faltam[*]}: instale os pacotes de scripts/pacotes-teste.txt"
 
 T="$(mktemp -d)"
 JOGO=""
@@ -23,28 +31,51 @@ terminar() {
 trap terminar EXIT
 chmod 755 "$T" # o usuário do jogo atravessa a pasta
 
-echo "== monta e confere o pacote"
-QUIQUETA_COMPILACAO="$COMPILACAO" "$RAIZ/scripts/pacote" "$T/saida"
+echo "== monta e confere os pacotes"
+inicio=$(date +%s)
+QUIQUETA_SEM_INSTALAR=1 QUIQUETA_LOG="$T/compilacao.log" "$RAIZ/scripts/pacote" "$T/saida"
+echo "pacotes montados e conferidos em $(($(date +%s) - inicio)) s"
+echo "== blhc"
+# Sem --all: ele pediria -fPIE/-pie explícitos, que o compilador do Debian já põe por padrão.
+blhc "$T/compilacao.log" || falha "o blhc achou opções faltando na compilação"
+
 DEB="$(echo "$T"/saida/quiqueta_*_*.deb)"
-[ -f "$DEB" ] || falha "o pacote não saiu"
-dpkg-deb -c "$DEB" | awk '{print $6}' | sed 's|^\./||' >"$T/conteudo"
-for f in usr/games/quiqueta usr/games/ponteiral usr/share/games/quiqueta/Quest1.Dat \
-    usr/share/games/quiqueta/PastaImg/LegendasImg.Dat usr/share/games/quiqueta/sons/apito.wav \
+DADOS_DEB="$(echo "$T"/saida/quiqueta-data_*_all.deb)"
+[ -f "$DEB" ] && [ -f "$DADOS_DEB" ] || falha "os pacotes não saíram"
+[ -n "$(echo "$T"/saida/quiqueta-dbgsym_*.deb)" ] || falha "sem o pacote -dbgsym"
+conteudo() { dpkg-deb -c "$1" | awk '{print $6}' | sed 's|^\./||'; }
+conteudo "$DEB" >"$T/conteudo"
+conteudo "$DADOS_DEB" >"$T/conteudo-dados"
+for f in usr/games/quiqueta usr/games/ponteiral \
     usr/share/applications/org.quiqueta.Quiqueta.desktop \
     usr/share/metainfo/org.quiqueta.Quiqueta.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/quiqueta.svg \
     usr/share/icons/hicolor/48x48/apps/quiqueta.png usr/share/icons/hicolor/256x256/apps/quiqueta.png \
     usr/share/man/man6/quiqueta.6.gz usr/share/doc/quiqueta/copyright; do
-    grep -qx "$f" "$T/conteudo" || falha "o pacote não tem $f"
+    grep -qx "$f" "$T/conteudo" || falha "o pacote quiqueta não tem $f"
 done
+for f in usr/share/games/quiqueta/Quest1.Dat usr/share/games/quiqueta/PastaImg/LegendasImg.Dat \
+    usr/share/games/quiqueta/sons/apito.wav usr/share/doc/quiqueta-data/copyright; do
+    grep -qx "$f" "$T/conteudo-dados" || falha "o pacote quiqueta-data não tem $f"
+done
+! grep -q '^usr/share/games/' "$T/conteudo" || falha "dados no pacote de arquitetura"
 DEPENDE="$(dpkg-deb -f "$DEB" Depends)"
-for p in libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 fonts-roboto-unhinted fonts-comfortaa; do
-    grep -q "\b$p\b" <<<"$DEPENDE" || falha "Depends sem $p: $DEPENDE"
+for p in libqt6widgets6 libqt6svg6 libsdl2-mixer-2.0-0 'quiqueta-data (= [^)]*)'; do
+    grep -q "\b$p" <<<"$DEPENDE" || falha "Depends sem $p: $DEPENDE"
 done
+DEPENDE="$(dpkg-deb -f "$DADOS_DEB" Depends)"
+for p in fonts-roboto-unhinted fonts-comfortaa; do
+    grep -q "\b$p\b" <<<"$DEPENDE" || falha "Depends de quiqueta-data sem $p: $DEPENDE"
+done
+# A data da versão na metainfo é a do debian/changelog, não a do dia.
+dpkg-deb --fsys-tarfile "$DEB" | tar -xO ./usr/share/metainfo/org.quiqueta.Quiqueta.metainfo.xml |
+    grep -q "date=\"$(date -u -d "$(dpkg-parsechangelog -l "$RAIZ/debian/changelog" -SDate)" +%F)\"" ||
+    falha "a metainfo não tem a data do debian/changelog"
 
 echo "== extrai e joga como usuário sem permissão de escrita na instalação"
 R="$T/raiz"
 dpkg-deb -x "$DEB" "$R"
+dpkg-deb -x "$DADOS_DEB" "$R"
 # As fontes do pacote são ligações para as dos pacotes de fontes: na raiz de teste, as do
 # sistema vão para o mesmo lugar relativo.
 for l in "$R"/usr/share/games/quiqueta/fontes/*; do
@@ -156,4 +187,6 @@ ATALHO="$CASA/Desktop/Quiqueta 2022.desktop"
 desktop-file-validate "$ATALHO"
 grep -qx "Exec=\"$R/usr/games/quiqueta\"" "$ATALHO" && grep -qx 'Icon=quiqueta' "$ATALHO" ||
     { cat "$ATALHO" >&2; falha "o atalho não aponta para o jogo do pacote"; }
+echo "== reuse lint"
+reuse --root "$RAIZ" lint >"$T/reuse.txt" || { tail -n 30 "$T/reuse.txt" >&2; falha "reuse lint"; }
 echo "pacote conferido"
