@@ -159,8 +159,24 @@ public:
         Rodar(QStringLiteral("swaymsg"), {QStringLiteral("seat - cursor set %1 %2").arg(x, y)});
         Rodar(QStringLiteral("swaymsg"), {QStringLiteral("seat - cursor press button1")});
         Rodar(QStringLiteral("swaymsg"), {QStringLiteral("seat - cursor release button1")});
-        QTest::qWait(400); // o jogo responde ao clique como responderia ao jogador
-        const auto m2 = Janela(modal), d2 = Janela(dona);
+        // O jogo responde ao clique como responderia ao jogador: espera a resposta (a modal de
+        // volta por cima e com o foco), não um tempo fixo; o compositor e o Qt trocam mensagens
+        // no caminho, e numa máquina carregada isso demora.
+        auto emCima = [](const std::optional<No>& m, const std::optional<No>& d) {
+            if (!m || !d) return false;
+            const bool acima = m->flutua && d->flutua && m->irmas == d->irmas
+                                   ? Posicao(*m) > Posicao(*d)
+                                   : m->flutua;
+            return acima && (m->o.value(QLatin1String("focused")).toBool() ||
+                             !d->o.value(QLatin1String("focused")).toBool());
+        };
+        std::optional<No> m2, d2;
+        for (int i = 0; i < 60; ++i) {
+            QTest::qWait(100);
+            m2 = Janela(modal);
+            d2 = Janela(dona);
+            if (i >= 3 && emCima(m2, d2)) break;
+        }
         ASSERT_TRUE(m2 && d2) << qPrintable(nome);
         // Flutuante fica sempre acima da lado a lado; entre flutuantes, vale a ordem da lista.
         if (m2->flutua && d2->flutua && m2->irmas == d2->irmas)
