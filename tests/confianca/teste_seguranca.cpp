@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <fcntl.h>
@@ -275,8 +276,19 @@ TEST(ListaEnorme, CaixaSemEstourarAMemoria) {
     ::close(fd);
     if (!esparso) GTEST_SKIP() << "o sistema de arquivos não faz um arquivo esparso de 6 GiB";
     QProcess p;
+#if defined(__SANITIZE_ADDRESS__)
+    // O AddressSanitizer reserva terabytes de memória virtual e não sobe com ulimit -v: o mesmo
+    // limite de 3 GB vem dele mesmo (nenhum pedido nem memória residente acima disso).
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("ASAN_OPTIONS"),
+                    QStringLiteral("detect_leaks=0:max_allocation_size_mb=3072:hard_rss_limit_mb=3072"));
+    p.setProcessEnvironment(ambiente);
+    const QString limite = QStringLiteral("true");
+#else
+    const QString limite = QStringLiteral("ulimit -v 3145728");
+#endif
     p.start(QStringLiteral("sh"),
-            {QStringLiteral("-c"), QStringLiteral("ulimit -v 3145728 && exec \"$0\" \"$1\" lista"),
+            {QStringLiteral("-c"), limite + QStringLiteral(" && exec \"$0\" \"$1\" lista"),
              QStringLiteral(QUIQUETA_NA_PASTA), pasta.path()});
     ASSERT_TRUE(p.waitForStarted(10000));
     p.write("\n");
