@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QKeyEvent>
@@ -65,7 +66,9 @@ public:
             if (auto* f = qobject_cast<TForm*>(o))
                 if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
                     f->teclasApertadas_.insert(static_cast<QKeyEvent*>(e)->key());
-        if (e->type() == QEvent::WindowActivate) DevolverAModal(o);
+        if (PosicaoDaTelaManda() && (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show))
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
+                Vigiar(e->type() == QEvent::WindowActivate && w != QApplication::activeModalWidget());
         return false;
     }
 
@@ -73,23 +76,62 @@ private:
     // No Wayland o compositor pode pôr por cima e ativar uma janela que a modal bloqueia (um
     // clique nela): o jogo pareceria travado. Um cliente não pode se pôr por cima, e o pedido
     // de ativação vira só um aviso em compositores como o sway; uma janela que reaparece, sim,
-    // vem por cima e com o foco. A modal do jogo reaparece; uma caixa só pede a ativação (fechá-la
-    // por um instante encerraria a caixa). No X o próprio Qt passa o foco à modal.
-    static void DevolverAModal(QObject* o) {
-        if (!PosicaoDaTelaManda()) return;
-        auto* w = qobject_cast<QWidget*>(o);
-        QWidget* m = QApplication::activeModalWidget();
-        if (!w || !w->isWindow() || !m || m == w || !m->isVisible()) return;
-        QTimer::singleShot(0, m, [m] {
-            if (!m->isVisible() || QApplication::activeModalWidget() != m) return;
-            if (auto* f = qobject_cast<TForm*>(m); f && !f->Esmaecendo()) {
-                f->setVisible(false);
-                f->setVisible(true);
-            }
-            m->raise();
-            m->activateWindow();
-        });
+    // vem por cima e com o foco. No X o próprio Qt passa o foco à modal.
+    // O aviso de ativação pode chegar atrasado, ou nem chegar (o Qt já tinha a dona como ativa
+    // quando a modal abriu sem receber o foco): enquanto há modal, a vigia confere de tempos em
+    // tempos quem tem o foco, em vez de depender só do aviso.
+    // `ja`: uma janela bloqueada acabou de ser ativada (o clique do jogador): devolve já. Uma
+    // modal que acaba de abrir ainda espera o foco do compositor: só a vigia a confere.
+    void Vigiar(bool ja) {
+        if (!vigia_) {
+            vigia_ = new QTimer(this);
+            vigia_->setInterval(kIntervaloVigia);
+            connect(vigia_, &QTimer::timeout, this, [this] { Conferir(false); });
+        }
+        // A própria reaparição passa por aqui (Show): só o clique do jogador zera as tentativas.
+        if (ja) tentativas_ = 0;
+        if (!vigia_->isActive()) vigia_->start();
+        if (ja) QTimer::singleShot(0, this, [this] { Conferir(true); });
     }
+    void Conferir(bool ja) {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m) {
+            vigia_->stop();
+            return;
+        }
+        if (m != modal_) {
+            modal_ = m;
+            tentativas_ = 0;
+            vezesFora_ = 0;
+        }
+        // Foco fora do jogo (outro programa) é do jogador: nada a devolver.
+        QWindow* foco = QGuiApplication::focusWindow();
+        if (!m->isVisible() || !foco || foco == m->windowHandle()) {
+            tentativas_ = 0;
+            vezesFora_ = 0;
+            return;
+        }
+        // Sem aviso, só depois de duas conferências seguidas com o foco na janela bloqueada.
+        if (!ja && ++vezesFora_ < 2) return;
+        vezesFora_ = 0;
+        // Um compositor que não dá o foco à janela que reaparece não vira pisca-pisca sem fim.
+        if (++tentativas_ > kTentativas) return;
+        // A modal do jogo reaparece; uma caixa só pede a ativação (fechá-la por um instante
+        // encerraria a caixa).
+        if (auto* f = qobject_cast<TForm*>(m)) {
+            if (f->Esmaecendo()) return;
+            f->setVisible(false);
+            f->setVisible(true);
+        }
+        m->raise();
+        m->activateWindow();
+    }
+    static constexpr int kIntervaloVigia = 150;
+    static constexpr int kTentativas = 4;
+    QTimer* vigia_ = nullptr;
+    QPointer<QWidget> modal_;
+    int tentativas_ = 0;
+    int vezesFora_ = 0;
 };
 
 TForm::TForm(const QString& nome) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {

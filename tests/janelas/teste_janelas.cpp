@@ -253,15 +253,13 @@ private:
             Primeira(j, QStringLiteral("fJogo"));
             if (j->tmBolas->Enabled()) {
                 j->tmBolas->Disparar();
-            } else if (Etapa == 0) {
-                ++Etapa;
-                QTest::mouseClick(j->bbAuxilio, Qt::LeftButton);
-            } else if (Etapa == 1) {
-                ++Etapa;
-                QTest::mouseClick(j->bbSubst, Qt::LeftButton);
-            } else if (Etapa == 2) {
-                ++Etapa;
-                QTest::mouseClick(j->imSair, Qt::LeftButton);
+            } else if (Etapa < 3) {
+                // O gesto só volta quando a janela que ele abre fecha: se ela não chegou a abrir
+                // (a partida ainda não aceitava o clique), o jogador tenta de novo.
+                static const char* const abre[] = {"fAjudaGol", "fMensagens", "caixa"};
+                QWidget* alvo[] = {j->bbAuxilio, j->bbSubst, j->imSair};
+                QTest::mouseClick(alvo[Etapa], Qt::LeftButton);
+                if (std::find(Vistas.begin(), Vistas.end(), QLatin1String(abre[Etapa])) != Vistas.end()) ++Etapa;
             } else if (j->imSim->isVisibleTo(j)) {
                 QTest::mouseClick(j->imSim, Qt::LeftButton);
             } else {
