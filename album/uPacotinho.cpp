@@ -13,7 +13,6 @@
 
 #include <QKeyEvent>
 #include <QStringList>
-#include <algorithm>
 
 using namespace plataforma;
 
