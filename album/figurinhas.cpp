@@ -7,12 +7,17 @@
 #include "plataforma/caminhos.h"
 #include "plataforma/controles.h"
 
-void SortearFigurinha(bool SemRepetir, plataforma::TImage* Figura, plataforma::TLabel* Rotulo) {
+int SortearFigurinha(bool SemRepetir, plataforma::TImage* Figura, plataforma::TLabel* Rotulo) {
     const int d = SorteiaLegenda(SemRepetir);
-    Figura->CarregarArquivo(
-        plataforma::CaminhoPrograma(QStringLiteral("PastaImg\\") + NomeFigura(d)));
+    MostrarFigurinha(d, Figura, Rotulo);
     Figura->Tag = d;
-    Rotulo->SetCaption(TabLegendas[d - 1].Legenda.Texto());
+    return d;
+}
+
+void MostrarFigurinha(int n, plataforma::TImage* Figura, plataforma::TLabel* Rotulo) {
+    Figura->CarregarArquivo(
+        plataforma::CaminhoPrograma(QStringLiteral("PastaImg\\") + NomeFigura(n)));
+    Rotulo->SetCaption(TabLegendas[n - 1].Legenda.Texto());
 }
 
 QString NomeDaFigurinha(int n, int copias) {

@@ -10,10 +10,14 @@ class TLabel;
 } // namespace plataforma
 
 // Sorteia a figurinha (SorteiaLegenda), carrega a figura PastaImg\imagemNNNNN.bmp em Figura,
-// põe o número no Tag de Figura e a legenda em Rotulo. Falha ao gravar o arquivo de legendas:
-// caixa de erro e plataforma::ErroES, sem mexer na figura; figura que não abre:
-// plataforma::ErroArquivo.
-void SortearFigurinha(bool SemRepetir, plataforma::TImage* Figura, plataforma::TLabel* Rotulo);
+// põe o número no Tag de Figura e a legenda em Rotulo; devolve o número. Falha ao gravar o
+// arquivo de legendas: caixa de erro e plataforma::ErroES, sem mexer na figura; figura que não
+// abre: plataforma::ErroArquivo.
+int SortearFigurinha(bool SemRepetir, plataforma::TImage* Figura, plataforma::TLabel* Rotulo);
+
+// A figura da figurinha n em Figura e a legenda dela em Rotulo (nada muda se a figura não
+// abre: plataforma::ErroArquivo).
+void MostrarFigurinha(int n, plataforma::TImage* Figura, plataforma::TLabel* Rotulo);
 
 // O nome da figurinha n para o leitor de tela, com a legenda e as cópias do jogador:
 // "Figurinha 47: Fulano (2 cópias)", "Figurinha 48: ainda não tem".

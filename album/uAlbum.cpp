@@ -115,11 +115,11 @@ TfAlbum::TfAlbum() : TForm(QStringLiteral("fAlbum")) {
 }
 
 void TfAlbum::FormCreate() {
-    Pagina = 1;
+    album_.IrPara(1);
     NumerarPaineis(1);
     // As figuras só são carregadas quando o álbum é aberto (AbrirAlbum redesenha a página):
     // na abertura do programa ninguém está em jogo e a janela não aparece.
-    stPag->SetCaption(QString::number(Pagina));
+    stPag->SetCaption(QString::number(album_.Pagina()));
     AtualizarContagens();
 }
 
@@ -136,32 +136,27 @@ void TfAlbum::FormDeactivate() {
 }
 
 void TfAlbum::BitBtn1Click() {
-    if (Pagina > 1) --Pagina;
-    MostrarPagina(Pagina);
-}
-
-int TfAlbum::UltimaPagina() const {
-    return PaginasDoAlbum(QtdFigurinhas);
+    album_.Anterior();
+    MostrarPagina(album_.Pagina());
 }
 
 void TfAlbum::BitBtn2Click() {
-    // Na última página, fica nela.
-    if (Pagina < UltimaPagina()) ++Pagina;
-    MostrarPagina(Pagina);
+    album_.Proxima();
+    MostrarPagina(album_.Pagina());
 }
 
 void TfAlbum::IrParaPrimeira() {
-    Pagina = PrimeiraPaginaComFigurinha(QtdFigurinhas);
-    MostrarPagina(Pagina);
+    album_.IrParaPrimeira();
+    MostrarPagina(album_.Pagina());
 }
 
 void TfAlbum::IrParaUltima() {
-    Pagina = UltimaPaginaComFigurinha(QtdFigurinhas);
-    MostrarPagina(Pagina);
+    album_.IrParaUltima();
+    MostrarPagina(album_.Pagina());
 }
 
 void TfAlbum::MostrarDono() {
-    const QString nome = JogadorAtual.Nome.Texto().trimmed();
+    const QString nome = album_.Jogador().Nome.Texto().trimmed();
     setWindowTitle(TituloDoAlbum(nome));
     lbDono->setVisible(!nome.isEmpty());
     lbNome->SetCaption(nome);
@@ -170,22 +165,21 @@ void TfAlbum::MostrarDono() {
 
 void TfAlbum::NumerarPaineis(std::int32_t P) {
     for (int kk = 1; kk <= kPorPagina; ++kk) {
-        Painel(kk)->Caption = QString::number((P - 1) * kPorPagina + kk);
+        Painel(kk)->Caption = QString::number(Album::FigurinhaDaVaga(P, kk));
         Painel(kk)->update();
     }
 }
 
 void TfAlbum::MostrarPagina(std::int32_t P) {
-    P = std::clamp<std::int32_t>(P, 1, UltimaPagina());
+    P = std::clamp<std::int32_t>(P, 1, album_.UltimaPagina());
     // Os números ficam sob as figuras; aparecem só onde uma figura não abriu.
     NumerarPaineis(P);
     for (int kk = 1; kk <= kPorPagina; ++kk) {
-        const int n = (P - 1) * kPorPagina + kk;
+        const int n = Album::FigurinhaDaVaga(P, kk);
         // Uma figura que não abre interrompe aqui (caixa de erro): as vagas seguintes e o
         // número da página ficam como estavam.
-        // Além da coleção não há figura: a vaga fica vazia mesmo com contador no registro.
-        const int copias = n <= QtdFigurinhas ? JogadorAtual.Figurinhas(n) : 0;
-        Figura(kk)->CarregarArquivo(CaminhoFigura(copias >= 1 ? n : 0));
+        const int copias = album_.Copias(n);
+        Figura(kk)->CarregarArquivo(CaminhoFigura(album_.Tem(n) ? n : 0));
         // O leitor de tela diz a figurinha pela legenda, não pelo número da vaga.
         const QString nome = NomeDaFigurinha(n, copias);
         Figura(kk)->setAccessibleName(nome);
@@ -198,43 +192,18 @@ void TfAlbum::MostrarPagina(std::int32_t P) {
 }
 
 QString TfAlbum::TextoDaPagina() const {
-    const int P = std::clamp<std::int32_t>(Pagina, 1, UltimaPagina());
-    int tem = 0;
-    for (int kk = 1; kk <= kPorPagina; ++kk) {
-        const int n = (P - 1) * kPorPagina + kk;
-        if (n <= QtdFigurinhas && JogadorAtual.Figurinhas(n) >= 1) ++tem;
-    }
+    const int P = album_.Pagina();
     return QStringLiteral("Página %1 de %2: %3 de %4 figurinhas")
         .arg(P)
-        .arg(UltimaPagina())
-        .arg(tem)
+        .arg(album_.UltimaPagina())
+        .arg(album_.TemNaPagina(P))
         .arg(kPorPagina);
 }
 
-std::int32_t TfAlbum::ContarRepetidas() const {
-    std::int32_t total = 0;
-    for (int n = 1; n <= kFigurinhasAlbum; ++n) {
-        const int c = JogadorAtual.Figurinhas(n);
-        if (c >= 2) total += c - 1;
-    }
-    return total;
-}
-
-int TfAlbum::ContarDiferentes() const {
-    int total = 0;
-    for (int n = 1; n <= Sorteaveis(); ++n)
-        if (JogadorAtual.Figurinhas(n) >= 1) ++total;
-    return total;
-}
-
-// A última figurinha da coleção nunca sai no sorteio.
-int TfAlbum::Sorteaveis() const {
-    return std::max(QtdFigurinhas - 1, 0);
-}
-
 void TfAlbum::AtualizarContagens() {
-    stRepet->SetCaption(QString::number(ContarRepetidas()));
-    stDiferentes->SetCaption(QStringLiteral("%1 de %2").arg(ContarDiferentes()).arg(Sorteaveis()));
+    stRepet->SetCaption(QString::number(album_.ContarRepetidas()));
+    stDiferentes->SetCaption(
+        QStringLiteral("%1 de %2").arg(album_.ContarDiferentes()).arg(album_.Sorteaveis()));
 }
 
 bool TfAlbum::eventFilter(QObject* alvo, QEvent* e) {
@@ -266,17 +235,8 @@ bool TfAlbum::eventFilter(QObject* alvo, QEvent* e) {
     }
 }
 
-int PrimeiraPaginaComFigurinha(int figurinhas) {
-    figurinhas = std::min(figurinhas, kFigurinhasAlbum);
-    for (int n = 1; n <= figurinhas; ++n)
-        if (JogadorAtual.Figurinhas(n) >= 1) return PaginaDaFigurinha(n);
-    return 1;
-}
-
-int UltimaPaginaComFigurinha(int figurinhas) {
-    for (int n = std::min(figurinhas, kFigurinhasAlbum); n >= 1; --n)
-        if (JogadorAtual.Figurinhas(n) >= 1) return PaginaDaFigurinha(n);
-    return 1;
+int PrimeiraPaginaComFigurinha() {
+    return Album(JogadorAtual).PrimeiraPaginaComFigurinha();
 }
 
 QString TituloDoAlbum(const QString& nome) {
@@ -285,7 +245,7 @@ QString TituloDoAlbum(const QString& nome) {
 
 void AbrirAlbum(int pagina) {
     if (!fAlbum) return;
-    if (pagina >= 1) fAlbum->Pagina = std::min(pagina, fAlbum->UltimaPagina());
-    Guardar([] { fAlbum->MostrarPagina(fAlbum->Pagina); });
+    if (pagina >= 1) fAlbum->Modelo().IrPara(pagina);
+    Guardar([] { fAlbum->MostrarPagina(fAlbum->Modelo().Pagina()); });
     fAlbum->ShowModal();
 }

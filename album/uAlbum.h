@@ -5,7 +5,7 @@
 // última com as que sobram). Quem tem a figurinha
 // vê a figura; quem não tem, o espaço vazio. Sair do álbum guarda o jogador na lista e regrava
 // o arquivo de jogadores.
-#include "album/legenda.h"
+#include "album/colecao.h"
 #include "plataforma/controles.h"
 #include "plataforma/formulario.h"
 
@@ -17,7 +17,7 @@ class TfAlbum : public plataforma::TForm {
 public:
     TfAlbum();
 
-    static constexpr int kPorPagina = 12;
+    static constexpr int kPorPagina = Album::kPorPagina;
 
     plataforma::TPanel *pn01, *pn02, *pn03, *pn04, *pn05, *pn06, *pn07, *pn08, *pn09, *pn10, *pn11,
         *pn12;
@@ -43,12 +43,9 @@ public:
     // Aviso ao leitor de tela da página virada (rótulo vazio de 1 pixel).
     plataforma::TLabel* lbAviso;
 
-    std::int32_t Pagina = 1; // página mostrada
-    // Figurinhas da coleção que o álbum mostra (de 1 a esta); a lista guarda contadores para
-    // 1200, e uma coleção maior só aumenta o álbum.
-    int QtdFigurinhas = kFigurinhas;
-    // Última página: a da última figurinha da coleção.
-    int UltimaPagina() const;
+    // O álbum que a janela mostra: o do jogador em jogo, com a página aberta.
+    Album& Modelo() { return album_; }
+    const Album& Modelo() const { return album_; }
 
     void FormCreate() override;
     void FormActivate() override;
@@ -60,12 +57,9 @@ public:
     void IrParaUltima();
 
     void MostrarPagina(std::int32_t P);
-    // "Página 3 de 12: 7 de 12 figurinhas", da página mostrada.
+    // "Página 3 de 12: 7 de 12 figurinhas", da página aberta.
     QString TextoDaPagina() const;
     void NumerarPaineis(std::int32_t P);
-    std::int32_t ContarRepetidas() const;
-    // Figurinhas diferentes que o jogador tem, entre as que existem.
-    int ContarDiferentes() const;
 
     // Painel e figura da vaga kk (1 a 12), contadas linha a linha.
     plataforma::TPanel* Painel(int kk) const { return paineis_[kk - 1]; }
@@ -77,24 +71,13 @@ protected:
 private:
     void AtualizarContagens();
     void MostrarDono();
-    int Sorteaveis() const;
+    Album album_{JogadorAtual};
     std::array<plataforma::TPanel*, kPorPagina> paineis_{};
     std::array<plataforma::TImage*, kPorPagina> figuras_{};
 };
 
-// Página do álbum em que a figurinha n aparece.
-constexpr int PaginaDaFigurinha(int n) {
-    return (n - 1) / TfAlbum::kPorPagina + 1;
-}
-// Páginas de um álbum com as figurinhas 1 a `figurinhas` (ao menos uma).
-constexpr int PaginasDoAlbum(int figurinhas) {
-    return figurinhas < 1 ? 1 : PaginaDaFigurinha(figurinhas);
-}
-// Página da primeira e da última figurinha da coleção (1 a `figurinhas`) que o jogador em
-// jogo tem (1 se não tem nenhuma). Contadores além da coleção não contam: não há página
-// para eles.
-int PrimeiraPaginaComFigurinha(int figurinhas = kFigurinhas);
-int UltimaPaginaComFigurinha(int figurinhas = kFigurinhas);
+// Página da primeira figurinha da coleção que o jogador em jogo tem (1 se não tem nenhuma).
+int PrimeiraPaginaComFigurinha();
 // Título da janela do álbum: "Álbum de Ana" ("Álbum" para um nome vazio).
 QString TituloDoAlbum(const QString& nome);
 

@@ -13,7 +13,6 @@
 
 #include <QKeyEvent>
 #include <QStringList>
-#include <algorithm>
 
 using namespace plataforma;
 
@@ -76,63 +75,59 @@ TfPacotinho::TfPacotinho() : TForm(QStringLiteral("fPacotinho")) {
 }
 
 void TfPacotinho::NovoPacotinho() {
-    fechado_ = FigurinhasGanhas > 0;
+    pacotinho_.Novo(FigurinhasGanhas);
 }
 
 void TfPacotinho::FormActivate() {
     // Cada exibição começa com as vagas vazias: figurinhas de outra partida não passam por
     // novas.
-    PrimeiraNova = 0;
+    pacotinho_.EsvaziarVagas();
     for (TImage* im : figuras_) {
         im->Limpar();
-        im->Tag = 0;
         im->setAccessibleName(QStringLiteral("Vaga vazia"));
         im->parentWidget()->setAccessibleName(QStringLiteral("Vaga vazia"));
     }
-    lbGanhas->SetCaption(TextoFigurinhasGanhas(FigurinhasGanhas));
+    lbGanhas->SetCaption(TextoFigurinhasGanhas(pacotinho_.Ganhas()));
     MostrarEstado();
-    if (fechado_) BitBtn1->setFocus();
+    if (pacotinho_.Fechado()) BitBtn1->setFocus();
     else BitBtn2->setFocus();
 }
 
 void TfPacotinho::MostrarEstado() {
-    BitBtn1->setEnabled(fechado_);
-    lbDica->SetCaption(fechado_ ? kDicaFechado : DicaAberto(FigurinhasGanhas));
+    BitBtn1->setEnabled(pacotinho_.Fechado());
+    lbDica->SetCaption(pacotinho_.Fechado() ? kDicaFechado : DicaAberto(pacotinho_.Ganhas()));
 }
 
 void TfPacotinho::BitBtn1Click() {
-    // Um pacotinho por partida: aberto, o botão só volta com o próximo que uma partida ganhar.
-    if (!fechado_) return;
-    fechado_ = false;
-    MostrarEstado();
-    const int qtd = std::min<int>(FigurinhasGanhas, kVagas);
+    if (!pacotinho_.Fechado()) return;
     QStringList novas;
-    // Dito ao fim, também quando uma falha para a abertura no meio: as que vieram.
+    // Ao fim, também quando uma falha para a abertura no meio: o pacotinho já está aberto, e o
+    // aviso diz as que vieram.
     struct AoFim {
-        TLabel* aviso;
+        TfPacotinho* janela;
         const QStringList& novas;
         ~AoFim() {
+            janela->MostrarEstado();
             if (!novas.isEmpty())
-                Anunciar(aviso, QStringLiteral("Figurinhas novas: ") +
-                                    novas.join(QStringLiteral("; ")) + QLatin1Char('.'));
+                Anunciar(janela->lbAviso, QStringLiteral("Figurinhas novas: ") +
+                                              novas.join(QStringLiteral("; ")) + QLatin1Char('.'));
         }
-    } aoFim{lbAviso, novas};
-    for (int k = 1; k <= qtd; ++k) {
-        TImage* figura = FiguraDaVaga(k);
-        // Uma falha (legenda que não grava, figura que não abre) para a abertura aqui: as
-        // vagas anteriores já foram contadas, esta e as seguintes não.
-        SortearFigurinha(false, figura, lb01);
-        std::uint8_t& copias = JogadorAtual.Figurinhas(figura->Tag);
-        // A contagem é um byte: na 256ª cópia fica em 255, e quem tem a figurinha continua
-        // tendo.
-        if (copias < 255) ++copias;
-        if (PrimeiraNova == 0) PrimeiraNova = figura->Tag;
-        // Cada vaga diz a figurinha que chegou, e o aviso as diz todas de uma vez.
-        const QString nome = NomeDaFigurinha(figura->Tag, copias);
-        figura->setAccessibleName(nome);
-        figura->parentWidget()->setAccessibleName(nome);
-        novas << nome;
-    }
+    } aoFim{this, novas};
+    // Uma falha (legenda que não grava, figura que não abre) para a abertura na vaga dela: as
+    // vagas anteriores já foram coladas, esta e as seguintes não.
+    pacotinho_.Abrir(
+        [this](int k, int n) {
+            // O botão apaga já na primeira: o pacotinho está aberto.
+            if (k == 1) MostrarEstado();
+            MostrarFigurinha(n, FiguraDaVaga(k), lb01);
+        },
+        [this, &novas](int k, int n, int copias) {
+            // Cada vaga diz a figurinha que chegou, e o aviso as diz todas de uma vez.
+            const QString nome = NomeDaFigurinha(n, copias);
+            FiguraDaVaga(k)->setAccessibleName(nome);
+            FiguraDaVaga(k)->parentWidget()->setAccessibleName(nome);
+            novas << nome;
+        });
 }
 
 void TfPacotinho::BitBtn2Click() {
@@ -144,7 +139,7 @@ void TfPacotinho::BitBtn2Click() {
 void TfPacotinho::FormClose() {
     // Sair com o pacotinho fechado (botão de fechar, Esc, Alt+F4, "Colar no Álbum") abre antes:
     // as figurinhas ganhas aparecem um instante e seguem para o álbum como num pacotinho aberto.
-    if (!fechado_) return;
+    if (!pacotinho_.Fechado()) return;
     BitBtn1Click();
     Repintar();
     Esperar(kMostrarAoSair);
@@ -167,7 +162,7 @@ void AbrirPacotinhoDaPartida() {
     if (!EscolherJogador(NumJogadorAtual)) return;
     fPacotinho->NovoPacotinho();
     fPacotinho->ShowModal();
-    const int pagina =
-        fPacotinho->PrimeiraNova > 0 ? PaginaDaFigurinha(fPacotinho->PrimeiraNova) : 0;
+    const int nova = fPacotinho->Modelo().PrimeiraNova();
+    const int pagina = nova > 0 ? PaginaDaFigurinha(nova) : 0;
     AbrirAlbum(pagina);
 }

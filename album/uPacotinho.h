@@ -4,6 +4,7 @@
 // Pacotinho de figurinhas: o pacotinho que uma partida ganhou é aberto uma vez só; a abertura
 // sorteia tantas figurinhas quantas a partida ganhou (até dez), mostra cada uma numa vaga e a
 // acrescenta ao álbum do jogador em jogo. Sair sem abrir abre antes: o prêmio nunca se perde.
+#include "album/colecao.h"
 #include "plataforma/controles.h"
 #include "plataforma/formulario.h"
 
@@ -15,7 +16,7 @@ class TfPacotinho : public plataforma::TForm {
 public:
     TfPacotinho();
 
-    static constexpr int kVagas = 10;
+    static constexpr int kVagas = Pacotinho::kVagas;
     // Quanto tempo as figurinhas de um pacotinho aberto na saída ficam à vista.
     static constexpr int kMostrarAoSair = 1500;
 
@@ -30,13 +31,12 @@ public:
     // Aviso ao leitor de tela das figurinhas novas (rótulo vazio de 1 pixel).
     plataforma::TLabel* lbAviso;
 
-    // Primeira figurinha da abertura desta exibição (0: ainda fechado). O álbum abre na página
-    // dela.
-    int PrimeiraNova = 0;
+    // O pacotinho que a janela mostra, colado no álbum do jogador em jogo.
+    Pacotinho& Modelo() { return pacotinho_; }
+    const Pacotinho& Modelo() const { return pacotinho_; }
 
     // Uma partida ganhou FigurinhasGanhas figurinhas: há um pacotinho fechado para abrir.
     void NovoPacotinho();
-    bool Fechado() const { return fechado_; }
 
     void FormActivate() override;
     void FormClose() override;
@@ -51,7 +51,8 @@ protected:
 
 private:
     void MostrarEstado();
-    bool fechado_ = false;
+    Album album_{JogadorAtual};
+    Pacotinho pacotinho_{album_, [] { return SorteiaLegenda(false); }};
     std::array<plataforma::TImage*, kVagas> figuras_{};
 };
 

@@ -36,12 +36,15 @@ QStringList FigurasDasPaginas() {
 
 void FolhasDoAlbum(benchmark::State& s) {
     for (auto _ : s) {
-        fAlbum->Pagina = 0;
+        // A primeira página ("Anterior" nela a redesenha) e as seguintes, uma a uma.
+        fAlbum->Modelo().IrPara(1);
         for (int p = 1; p <= kPaginas; ++p) {
-            fAlbum->BitBtn2Click();
+            if (p == 1) fAlbum->BitBtn1Click();
+            else fAlbum->BitBtn2Click();
             fAlbum->repaint();
         }
-        if (fAlbum->Pagina != kPaginas) s.SkipWithError("o álbum não chegou à última página");
+        if (fAlbum->Modelo().Pagina() != kPaginas)
+            s.SkipWithError("o álbum não chegou à última página");
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(Album, AberturaDoPacotinhoPorQuantidadeGanha) {
                 Clicar(fPacotinho->BitBtn1);
             for (int k = 1; k <= TfPacotinho::kVagas; ++k)
                 etiquetas.push_back(
-                    fPacotinho->FiguraDaVaga(k)->Vazia() ? 0 : fPacotinho->FiguraDaVaga(k)->Tag);
+                    fPacotinho->FiguraDaVaga(k)->Vazia() ? 0 : fPacotinho->Modelo().FigurinhaDaVaga(k));
             f.Close();
         };
         fPacotinho->ShowModal();
@@ -143,8 +143,8 @@ TEST_F(Album, FigurinhaRepetidaNoPacotinhoContaDuasVezesEParaEm255) {
     fPacotinho->ShowModal();
     EXPECT_EQ(Copias(5), 2);
     EXPECT_EQ(Copias(7), 255); // 254 + 2, preso em 255: continua tida
-    EXPECT_EQ(fPacotinho->im02->Tag, 5);
-    EXPECT_EQ(fPacotinho->im04->Tag, 7);
+    EXPECT_EQ(fPacotinho->Modelo().FigurinhaDaVaga(2), 5);
+    EXPECT_EQ(fPacotinho->Modelo().FigurinhaDaVaga(4), 7);
 }
 
 TEST_F(Album, FiguraQueFaltaParaOPacotinhoNaquelaVaga) {
@@ -240,7 +240,7 @@ TEST_F(Album, SairSemAbrirAbreAntes) {
         fPacotinho->ShowModal();
         EXPECT_EQ(TotalDeCopias(JogadorAtual), 3);
         for (int k = 1; k <= 3; ++k) EXPECT_FALSE(fPacotinho->FiguraDaVaga(k)->Vazia()) << k;
-        EXPECT_GE(fPacotinho->PrimeiraNova, 1);
+        EXPECT_GE(fPacotinho->Modelo().PrimeiraNova(), 1);
         EXPECT_EQ(plataforma::teste::TempoVirtual(), TfPacotinho::kMostrarAoSair);
         OutroCaso();
     }
@@ -259,7 +259,7 @@ TEST_F(Album, Pagina2ComAs13E14ERepetidas) {
         for (int kk = 1; kk <= 12; ++kk)
             EXPECT_EQ(FiguraDe(fAlbum->Figura(kk)), kVazia);
         Clicar(fAlbum->BitBtn2);
-        EXPECT_EQ(fAlbum->Pagina, 2);
+        EXPECT_EQ(fAlbum->Modelo().Pagina(), 2);
         EXPECT_EQ(fAlbum->stPag->Caption(), "2");
         EXPECT_EQ(FiguraDe(fAlbum->im01), Figurinha(13));
         EXPECT_EQ(FiguraDe(fAlbum->im02), Figurinha(14));
@@ -304,7 +304,7 @@ TEST_F(Album, PacotinhoDizAsFigurinhasNovas) {
         antes = fPacotinho->FiguraDaVaga(1)->accessibleName();
         Clicar(fPacotinho->BitBtn1);
         for (int k = 1; k <= 2; ++k) {
-            const int n = fPacotinho->FiguraDaVaga(k)->Tag;
+            const int n = fPacotinho->Modelo().FigurinhaDaVaga(k);
             nomes.push_back(NomeDaFigurinha(n, JogadorAtual.Figurinhas(n)));
             EXPECT_EQ(fPacotinho->FiguraDaVaga(k)->accessibleName(), nomes.back());
         }
@@ -336,7 +336,7 @@ TEST_F(Album, RepetidasZeroEOcultasEVerNaoMudam) {
         // A 1200 não existe como figura: conta no álbum, não entre as diferentes.
         EXPECT_EQ(fAlbum->stDiferentes->Caption(), "1 de 138");
         Clicar(fAlbum->BitBtn3);
-        EXPECT_EQ(fAlbum->Pagina, 1);
+        EXPECT_EQ(fAlbum->Modelo().Pagina(), 1);
         EXPECT_EQ(fAlbum->StaticText5->Caption(), "001");
         EXPECT_EQ(fAlbum->StaticText6->Caption(), "Ocultas");
         EXPECT_FALSE(fAlbum->FimPedido());
@@ -370,7 +370,7 @@ TEST_F(Album, BotoesETeclasViramAPagina) {
         SCOPED_TRACE(c.gesto);
         NoAlbum(c.de, [&] {
             c.fazer();
-            EXPECT_EQ(fAlbum->Pagina, c.para);
+            EXPECT_EQ(fAlbum->Modelo().Pagina(), c.para);
             EXPECT_EQ(fAlbum->stPag->Caption(), QString::number(c.para));
             EXPECT_EQ(fAlbum->pn01->Caption, QString::number((c.para - 1) * 12 + 1));
         });
@@ -403,7 +403,7 @@ TEST_F(Album, HomeEEndVaoAPrimeiraEAUltimaPaginaComFigurinha) {
         EmJogo(1, c.jogador);
         NoAlbum(7, [&] {
             Tecla(fAlbum->BitBtn2, c.tecla);
-            EXPECT_EQ(fAlbum->Pagina, c.para);
+            EXPECT_EQ(fAlbum->Modelo().Pagina(), c.para);
             EXPECT_EQ(fAlbum->stPag->Caption(), QString::number(c.para));
         });
     }
@@ -424,26 +424,26 @@ TEST_F(Album, UltimaPaginaEADaColecao) {
     };
     for (const Caso c : {Caso{139, 12, 12}, Caso{30, 3, 3}}) {
         SCOPED_TRACE(c.colecao);
-        fAlbum->QtdFigurinhas = c.colecao;
+        fAlbum->Modelo().DefinirColecao(c.colecao);
         EXPECT_EQ(PaginasDoAlbum(c.colecao), c.ultima);
         EmJogo(1, jogador);
         NoAlbum(c.ultima - 1, [&] {
             Clicar(fAlbum->BitBtn2);
-            EXPECT_EQ(fAlbum->Pagina, c.ultima);
+            EXPECT_EQ(fAlbum->Modelo().Pagina(), c.ultima);
             Clicar(fAlbum->BitBtn2);
             Tecla(fAlbum->BitBtn2, Qt::Key_PageDown);
-            EXPECT_EQ(fAlbum->Pagina, c.ultima);
+            EXPECT_EQ(fAlbum->Modelo().Pagina(), c.ultima);
             EXPECT_EQ(fAlbum->stPag->Caption(), QString::number(c.ultima));
             Tecla(fAlbum->BitBtn2, Qt::Key_Home);
             Tecla(fAlbum->BitBtn2, Qt::Key_End);
-            EXPECT_EQ(fAlbum->Pagina, c.end);
+            EXPECT_EQ(fAlbum->Modelo().Pagina(), c.end);
             EXPECT_EQ(fAlbum->stDiferentes->Caption(),
                       QStringLiteral("%1 de %2").arg(c.colecao == 139 ? 2 : 1).arg(c.colecao - 1));
         });
-        NoAlbum(100, [&] { EXPECT_EQ(fAlbum->Pagina, c.ultima); });
+        NoAlbum(100, [&] { EXPECT_EQ(fAlbum->Modelo().Pagina(), c.ultima); });
     }
     // Na última página das 139, a 133 aparece e a 139 (que nunca sai) fica vazia.
-    fAlbum->QtdFigurinhas = 139;
+    fAlbum->Modelo().DefinirColecao(139);
     NoAlbum(12, [] {
         EXPECT_EQ(FiguraDe(fAlbum->im01), Figurinha(133));
         EXPECT_EQ(FiguraDe(fAlbum->im07), kVazia);
@@ -479,7 +479,7 @@ TEST_F(Album, AnteriorNaPagina1RedesenhaComAsNovas) {
         EXPECT_EQ(FiguraDe(fAlbum->im03), kVazia);
         JogadorAtual.Figurinhas(3) = 1; // chegou depois de a página ser desenhada
         Clicar(fAlbum->BitBtn1);
-        EXPECT_EQ(fAlbum->Pagina, 1);
+        EXPECT_EQ(fAlbum->Modelo().Pagina(), 1);
         EXPECT_EQ(FiguraDe(fAlbum->im03), Figurinha(3));
     });
 }
@@ -548,7 +548,7 @@ TEST_F(Album, DepoisDoPlacarPacotinhoEAlbumGuardamNoJogadorCerto) {
         Clicar(fPacotinho->BitBtn2);
     });
     roteiro_->Quando("fAlbum", [&](TForm& f) {
-        paginaNoAlbum = fAlbum->Pagina;
+        paginaNoAlbum = fAlbum->Modelo().Pagina();
         nomeNoAlbum = JogadorAtual.Nome.Texto();
         EXPECT_EQ(FiguraDe(fAlbum->im06), Figurinha(30));
         f.Close();

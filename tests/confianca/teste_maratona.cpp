@@ -486,7 +486,7 @@ private:
         TfPacotinho* p = fPacotinho;
         EXPECT_FALSE(p->BitBtn1->isEnabled());
         for (int k = 1; k <= TfPacotinho::kVagas; ++k) {
-            const int f = p->FiguraDaVaga(k)->Tag;
+            const int f = p->Modelo().FigurinhaDaVaga(k);
             if (k > std::min(ganhas_, int(TfPacotinho::kVagas))) {
                 EXPECT_TRUE(p->FiguraDaVaga(k)->Vazia()) << "vaga " << k;
                 continue;

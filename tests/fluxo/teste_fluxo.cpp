@@ -54,7 +54,7 @@ private:
         if (GanhasNoPacotinho.isEmpty()) GanhasNoPacotinho = p->lbGanhas->Caption();
         switch (Pacotinho) {
         case NoPacotinho::Abrir:
-            Clicar(p->PrimeiraNova == 0 ? p->BitBtn1 : p->BitBtn2);
+            Clicar(p->Modelo().PrimeiraNova() == 0 ? p->BitBtn1 : p->BitBtn2);
             break;
         case NoPacotinho::AbrirDuasVezes:
             Clicar(p->BitBtn1);

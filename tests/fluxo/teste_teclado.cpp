@@ -69,7 +69,7 @@ private:
             Tecla(fAlbum, Qt::Key_Escape);
         } else if (NaFrente(fPacotinho)) {
             if (!Anotar("fPacotinho")) return;
-            Tecla(fPacotinho, fPacotinho->PrimeiraNova == 0 ? Qt::Key_Return : Qt::Key_Escape);
+            Tecla(fPacotinho, fPacotinho->Modelo().PrimeiraNova() == 0 ? Qt::Key_Return : Qt::Key_Escape);
         } else if (fPlacar && fPlacar->EmModal() && fPlacar->isVisible()) {
             if (!Anotar("fPlacar")) return;
             Tecla(fPlacar, Qt::Key_Space);
