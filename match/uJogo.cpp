@@ -49,9 +49,8 @@ const QString kTextoNovaRodada =
 
 namespace {
 
-// O clique em "sem som" recomeça o estádio por este nome (os arquivos se acham sem diferenciar
-// maiúsculas).
-const QString kAmbienteDaTroca = QStringLiteral("estadio2.wav");
+// O clique em "sem som" recomeça o estádio.
+constexpr Som kAmbienteDaTroca = Som::Estadio2;
 
 } // namespace
 
@@ -340,7 +339,7 @@ void TfJogo::FormActivate() {
     }
     MostrarSomNasFiguras();
     if (SomLigado)
-        TocarSomEmLaco(QStringLiteral("Estadio2.wav"));
+        TocarSomEmLaco(Som::Estadio2);
     else
         PararSom();
     AjudaUsada = false;
@@ -372,7 +371,7 @@ void TfJogo::FocarPrimeiraOpcao() {
 void TfJogo::Avisar(const QString& texto) { Anunciar(lbAviso, texto); }
 
 void TfJogo::imSairClick() {
-    TocarSom(QStringLiteral("apito.wav"));
+    TocarSom(Som::Apito);
     // A revelação para enquanto a caixa está aberta: uma partida que terminasse por trás dela
     // mostraria o placar com a pergunta ainda na tela.
     const bool revelando = tmBolas->Enabled();
@@ -385,7 +384,7 @@ void TfJogo::imSairClick() {
     int d = 1;
     const int dy = 3 + Random(5);
     const int dx = 6 + Random(9);
-    TocarSom(QStringLiteral("Saida.wav"));
+    TocarSom(Som::Saida);
     const int passos = height() / 4;
     // O caminho é contado aqui: onde a janela não se move, o passo esmaece (PassoDeSaida).
     QPoint p = pos();

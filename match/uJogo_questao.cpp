@@ -155,15 +155,15 @@ void TfJogo::imSimClick() {
         Avisar(aviso);
     }
     if (certa) {
-        if (SomLigado) TocarSom(QStringLiteral("acerto.wav"));
+        if (SomLigado) TocarSom(Som::Acerto);
         ++placar->GolsPro;
         MostraGols(placar->GolsPro);
     } else {
         ++placar->GolsContra;
         if (SomLigado) {
             const int r = Random(10);
-            if (r >= 1 && r <= 5) TocarSom(QStringLiteral("errada1.wav"));
-            else if (r >= 6) TocarSom(QStringLiteral("errada2.wav"));
+            if (r >= 1 && r <= 5) TocarSom(Som::Errada1);
+            else if (r >= 6) TocarSom(Som::Errada2);
         }
         MostraGolsSofridos(placar->GolsContra);
     }
