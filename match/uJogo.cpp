@@ -345,15 +345,11 @@ void TfJogo::FormActivate() {
     AjudaUsada = false;
     lbJogador->SetCaption(QStringLiteral("Jogador: ") + NomeJogador);
     PosicionarJogador(imBolaPt1->x());
-    // Os sorteios processam mensagens: um clique nesse meio escolheria uma opção que ainda
-    // não é a da primeira questão. Os painéis só atendem com ela na tela.
-    HabilitarPaineis(false);
     // Uma figura que não abre não impede a partida: o erro aparece e o jogo segue sem ela.
     Guardar([this] { SortearFigurinha(true, Imagem, lbLegenda); });
     lbLegenda->CaberNaArea();
     SorteiaQuestao();
     PosCerta = MostraOpcoes();
-    HabilitarPaineis(true);
     lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(NumQuestao));
     FocarPrimeiraOpcao();
     AnunciarQuestao();

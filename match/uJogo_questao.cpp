@@ -253,8 +253,6 @@ void TfJogo::EncerrarRevelacao() {
         lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(NumQuestao));
         AnunciarQuestao();
     }
-    // As opções só voltam a responder depois da questão nova no lugar: o sorteio trata as
-    // mensagens pendentes, e um clique ali escolheria uma opção da questão anterior.
     HabilitarPaineis(true);
     DescreverOpcoes();
     // O foco que estava na explicação (ou em nada à vista) vai para a primeira opção.
@@ -270,10 +268,8 @@ void TfJogo::EncerrarRevelacao() {
 
 bool SorteiaQuestao() {
     std::vector<int> candidatas;
-    for (int i = 1; i <= QtdQuestoes; ++i) {
-        ProcessarMensagens();
+    for (int i = 1; i <= QtdQuestoes; ++i)
         if (QuestaoSorteavel(i)) candidatas.push_back(TabQuestoes[i].NumRegistro);
-    }
     if (candidatas.empty()) return false;
     QuestaoAtual = candidatas[static_cast<std::size_t>(Random(static_cast<int>(candidatas.size())))];
     MarcaQuestaoFeita(QuestaoAtual);
