@@ -8,7 +8,6 @@
 #include "match/uPlacar.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/dialogos.h"
-#include "plataforma/espera.h"
 #include "plataforma/kit.h"
 #include "plataforma/som.h"
 #include "shell/estado.h"
