@@ -6,7 +6,6 @@
 #include "plataforma/caminhos.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
-#include "plataforma/espera.h"
 #include "plataforma/pastadados.h"
 #include "plataforma/zeragem.h"
 
@@ -29,7 +28,6 @@ constexpr plataforma::DescricaoArquivo kArquivoJogadores{
     .Capacidade = kMaxJogadores,
     .CriaAusente = true,
     .MemoriaAposFalha = true,
-    .MensagensAoGravar = false,
     .CaminhoCompleto = true,
     .FalhaCarga = u"Não foi possível ler a lista de jogadores no arquivo\r%1\r%2\r"
                   u"Confira se o arquivo pode ser lido. Ele não foi alterado.",
@@ -89,10 +87,9 @@ CargaJogadores CarregarJogadores(const std::function<void(int, const TJogador&)>
         // A lista sai da memória, que tem o que o arquivo ainda não tem.
         c.ArquivoExiste = true;
         c.Lidos = QtdJogadores + static_cast<int>(gArquivo.QtdExcedentes());
-        for (int n = 1; n <= QtdJogadores; ++n) {
-            plataforma::ProcessarMensagens();
-            if (aoListar) aoListar(n, Jogadores[n]);
-        }
+        if (aoListar)
+            for (int n = 1; n <= QtdJogadores; ++n)
+                aoListar(n, Jogadores[n]);
         break;
     case Como::Criado:
         return c;

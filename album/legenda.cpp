@@ -6,7 +6,6 @@
 #include "plataforma/arquivotabela.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
-#include "plataforma/espera.h"
 #include "plataforma/pastadados.h"
 #include "plataforma/zeragem.h"
 
@@ -42,17 +41,13 @@ void CarregaLegendas() {
 
 int SorteiaLegenda(bool SemRepetir) {
     int naoSorteadas = 0;
-    for (int i = 0; i < kFigurinhas; ++i) {
-        plataforma::ProcessarMensagens();
+    for (int i = 0; i < kFigurinhas; ++i)
         if (TabLegendas[i].Sorteada != 1) ++naoSorteadas;
-    }
     // Com 21 ou mais livres, sobram ao menos 20 entre 1 e kFigurinhasSorteaveis: o laço
     // abaixo sempre termina.
     if (naoSorteadas <= 20)
-        for (int i = 0; i < kFigurinhas; ++i) {
-            plataforma::ProcessarMensagens();
+        for (int i = 0; i < kFigurinhas; ++i)
             TabLegendas[i].Sorteada = 0;
-        }
 
     plataforma::Randomize();
     int d;

@@ -172,19 +172,12 @@ void TfNome::FormActivate() {
         sgJogadores->SetCell(0, lin, QString());
         sgJogadores->SetCell(1, lin, QString());
     }
-    // A carga trata as mensagens a cada registro: um gesto nesse meio (duplo clique, "Álbum",
-    // cadastro) agiria sobre a lista pela metade, e a gravação do álbum deixaria no arquivo só
-    // os jogadores já lidos. A lista só atende com a carga feita.
-    const QPointer<QWidget> foco = focusWidget();
-    Panel1->setEnabled(false);
     const CargaJogadores c = CarregarJogadores([this](int n, const TJogador& j) {
         sgJogadores->SetRowCount(n);
         // Nomes gravados com espaços nas pontas (versões antigas) aparecem sem eles.
         sgJogadores->SetCell(0, n - 1, j.Nome.Texto().trimmed());
         sgJogadores->SetCell(1, n - 1, j.eMail.Texto());
     });
-    Panel1->setEnabled(true);
-    if (foco) foco->setFocus();
     if (c.Falhou) {
         // Sem conseguir ler o arquivo não há como escolher nem cadastrar sem perder alguém.
         Close();

@@ -16,7 +16,7 @@ using namespace plataforma;
 
 namespace {
 
-const QString kAmbiente = QStringLiteral("Tempo.wav");
+constexpr Som kAmbiente = Som::Tempo;
 
 TBitBtn* Botao(QWidget* pai, int x, int y, int l, const QString& texto, const QColor& cor) {
     TBitBtn* b = NovoBotao(pai, {x, y, l, 40}, texto);

@@ -6,7 +6,6 @@
 #include "plataforma/caminhos.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
-#include "plataforma/espera.h"
 #include "plataforma/pastadados.h"
 #include "plataforma/zeragem.h"
 #include "shell/decodifica.h"
@@ -84,7 +83,6 @@ void CarregaQuestoes() {
     int ruins = 0, primeira = 0;
     QString motivo;
     for (int i = 1; i <= QtdQuestoes; ++i) {
-        plataforma::ProcessarMensagens();
         try {
             DecodificaRegistro(TabQuestoesArq[i], TabQuestoes[i]);
             gChaveBoa[i] = true;

@@ -49,9 +49,8 @@ const QString kTextoNovaRodada =
 
 namespace {
 
-// O clique em "sem som" recomeça o estádio por este nome (os arquivos se acham sem diferenciar
-// maiúsculas).
-const QString kAmbienteDaTroca = QStringLiteral("estadio2.wav");
+// O clique em "sem som" recomeça o estádio.
+constexpr Som kAmbienteDaTroca = Som::Estadio2;
 
 } // namespace
 
@@ -340,21 +339,17 @@ void TfJogo::FormActivate() {
     }
     MostrarSomNasFiguras();
     if (SomLigado)
-        TocarSomEmLaco(QStringLiteral("Estadio2.wav"));
+        TocarSomEmLaco(Som::Estadio2);
     else
         PararSom();
     AjudaUsada = false;
     lbJogador->SetCaption(QStringLiteral("Jogador: ") + NomeJogador);
     PosicionarJogador(imBolaPt1->x());
-    // Os sorteios processam mensagens: um clique nesse meio escolheria uma opção que ainda
-    // não é a da primeira questão. Os painéis só atendem com ela na tela.
-    HabilitarPaineis(false);
     // Uma figura que não abre não impede a partida: o erro aparece e o jogo segue sem ela.
     Guardar([this] { SortearFigurinha(true, Imagem, lbLegenda); });
     lbLegenda->CaberNaArea();
     SorteiaQuestao();
     PosCerta = MostraOpcoes();
-    HabilitarPaineis(true);
     lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(NumQuestao));
     FocarPrimeiraOpcao();
     AnunciarQuestao();
@@ -372,7 +367,7 @@ void TfJogo::FocarPrimeiraOpcao() {
 void TfJogo::Avisar(const QString& texto) { Anunciar(lbAviso, texto); }
 
 void TfJogo::imSairClick() {
-    TocarSom(QStringLiteral("apito.wav"));
+    TocarSom(Som::Apito);
     // A revelação para enquanto a caixa está aberta: uma partida que terminasse por trás dela
     // mostraria o placar com a pergunta ainda na tela.
     const bool revelando = tmBolas->Enabled();
@@ -385,7 +380,7 @@ void TfJogo::imSairClick() {
     int d = 1;
     const int dy = 3 + Random(5);
     const int dx = 6 + Random(9);
-    TocarSom(QStringLiteral("Saida.wav"));
+    TocarSom(Som::Saida);
     const int passos = height() / 4;
     // O caminho é contado aqui: onde a janela não se move, o passo esmaece (PassoDeSaida).
     QPoint p = pos();

@@ -35,7 +35,7 @@ void TfJogo::bbAuxilioClick() {
         fAjudaGol->ShowModal();
     }
     // A cobrança calou o estádio: com o som ligado, ele volta.
-    RetomarAmbiente(QStringLiteral("Estadio2.wav"));
+    RetomarAmbiente(Som::Estadio2);
     TfPrin* placar = fPrin;
     const DesfechoPenalti desfecho = DesfechoDoPenalti(fAjudaGol->QtdChutes, fAjudaGol->FezGol);
     if (desfecho.EliminaOpcao) {
@@ -83,7 +83,7 @@ void TfJogo::bbSubstClick() {
                                  [&disseSim] { disseSim = true; });
     dialogo->ShowModal();
     disconnect(conexao);
-    RetomarAmbiente(QStringLiteral("Estadio2.wav"));
+    RetomarAmbiente(Som::Estadio2);
     if (disseSim && dialogo->Resposta == QLatin1String("S")) {
         if (!GarantirQuestao()) {
             // Sem questão para pôr no lugar a troca não acontece e a ajuda não é gasta.

@@ -8,7 +8,6 @@
 #include "match/uPlacar.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/dialogos.h"
-#include "plataforma/espera.h"
 #include "plataforma/kit.h"
 #include "plataforma/som.h"
 #include "shell/estado.h"
@@ -155,15 +154,15 @@ void TfJogo::imSimClick() {
         Avisar(aviso);
     }
     if (certa) {
-        if (SomLigado) TocarSom(QStringLiteral("acerto.wav"));
+        if (SomLigado) TocarSom(Som::Acerto);
         ++placar->GolsPro;
         MostraGols(placar->GolsPro);
     } else {
         ++placar->GolsContra;
         if (SomLigado) {
             const int r = Random(10);
-            if (r >= 1 && r <= 5) TocarSom(QStringLiteral("errada1.wav"));
-            else if (r >= 6) TocarSom(QStringLiteral("errada2.wav"));
+            if (r >= 1 && r <= 5) TocarSom(Som::Errada1);
+            else if (r >= 6) TocarSom(Som::Errada2);
         }
         MostraGolsSofridos(placar->GolsContra);
     }
@@ -253,8 +252,6 @@ void TfJogo::EncerrarRevelacao() {
         lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(NumQuestao));
         AnunciarQuestao();
     }
-    // As opções só voltam a responder depois da questão nova no lugar: o sorteio trata as
-    // mensagens pendentes, e um clique ali escolheria uma opção da questão anterior.
     HabilitarPaineis(true);
     DescreverOpcoes();
     // O foco que estava na explicação (ou em nada à vista) vai para a primeira opção.
@@ -270,10 +267,8 @@ void TfJogo::EncerrarRevelacao() {
 
 bool SorteiaQuestao() {
     std::vector<int> candidatas;
-    for (int i = 1; i <= QtdQuestoes; ++i) {
-        ProcessarMensagens();
+    for (int i = 1; i <= QtdQuestoes; ++i)
         if (QuestaoSorteavel(i)) candidatas.push_back(TabQuestoes[i].NumRegistro);
-    }
     if (candidatas.empty()) return false;
     QuestaoAtual = candidatas[static_cast<std::size_t>(Random(static_cast<int>(candidatas.size())))];
     MarcaQuestaoFeita(QuestaoAtual);

@@ -191,7 +191,7 @@ void TfAjudaGol::FormCreate() {
 }
 
 void TfAjudaGol::FormActivate() {
-    TocarSomEmLaco(QStringLiteral("goleiro.wav"));
+    TocarSomEmLaco(Som::Goleiro);
     imBola->move(imBola->x(), TopoBolaInicial);
     PosBola = TopoBolaInicial;
     tGoleiro->SetEnabled(true);
@@ -264,7 +264,7 @@ void TfAjudaGol::tBolaTimer() {
 void TfAjudaGol::imJogadorClick() {
     // Depois da saída pedida (chute decidido atrás da ajuda) nada mais recomeça.
     if (EmModal() && FimPedido()) return;
-    TocarSom(QStringLiteral("suspense.wav"));
+    TocarSom(Som::Suspense);
     tBola->SetEnabled(true);
     ++QtdChutes;
     Avisar(QStringLiteral("Chutou!"));
@@ -356,7 +356,7 @@ void TfAjudaGol::Image2Click() {
         activateWindow();
         setFocus();
         // A ajuda calou o goleiro: com o som ligado e a bola ainda parada, ele volta.
-        if (!tBola->Enabled()) RetomarAmbiente(QStringLiteral("goleiro.wav"));
+        if (!tBola->Enabled()) RetomarAmbiente(Som::Goleiro);
     }
 }
 
@@ -369,7 +369,7 @@ void TfAjudaGol::closeEvent(QCloseEvent* e) {
 void TfAjudaGol::imSairClick() {
     if (EmModal() && FimPedido()) return; // já está saindo
     const int topo = y();
-    TocarSom(QStringLiteral("saida.wav"));
+    TocarSom(Som::Saida);
     const int altura = fJogo ? fJogo->height() : height();
     const int passos = altura / 5;
     for (int i = 0; i < passos; ++i) {
@@ -435,7 +435,7 @@ void DefenderChute() {
                     f->imGoleiro->y() + (f->imGoleiro->height() - f->imBola->height()) / 2);
     f->imBola->repaint();
     f->FezGol = false;
-    TocarSomEEsperar(QStringLiteral("errada1.wav"));
+    TocarSomEEsperar(Som::Errada1);
     f->lbErro->hide();
 }
 
@@ -450,7 +450,7 @@ void MarcarGol() {
     f->imBola->move(f->imBola->x(), PosBola - 30);
     f->FezGol = true;
     f->imBola->repaint();
-    TocarSomEEsperar(QStringLiteral("certo4.wav"));
+    TocarSomEEsperar(Som::Certo4);
     f->lbAcerto->hide();
     f->Repintar();
 }

@@ -4,7 +4,6 @@
 
 #include "plataforma/caminhos.h"
 #include "plataforma/dialogos.h"
-#include "plataforma/espera.h"
 #include "plataforma/registros.h"
 
 #include <QFile>
@@ -56,7 +55,6 @@ ArquivoTabela::Carga ArquivoTabela::Carregar(const QString& caminho,
             [&](qint64 i, const char* bytes) {
                 const bool cabe = i < d_.Capacidade;
                 if (!cabe && d_.Excedentes == PoliticaExcedentes::Ignorar) return false;
-                ProcessarMensagens();
                 if (cabe)
                     aoLer(i, bytes);
                 else
@@ -95,11 +93,9 @@ ArquivoTabela::Gravado ArquivoTabela::Gravar(const QString& caminho, const char*
     // Quem leu mal não regrava: o aviso já saiu na carga.
     if (estado_ == Estado::Falhou || (estado_ == Estado::SemCarga && !d_.GravaSemCarga))
         return Gravado::Dispensado;
-    std::function<void(qint64)> antes;
-    if (d_.MensagensAoGravar) antes = [](qint64) { ProcessarMensagens(); };
     const Gravacao g = GravarEmPedacos(
         caminho, {QByteArrayView(tabela, quantidade * d_.Tamanho), excedentes_, cauda_},
-        quantidade + QtdExcedentes(), antes, id_);
+        quantidade + QtdExcedentes(), {}, id_);
     pendente_ = !g;
     if (g) {
         id_ = g.Id;

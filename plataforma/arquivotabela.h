@@ -5,7 +5,8 @@
 // jogadores, legendas). A política é uma só e mora aqui: registros além da tabela, registro
 // incompleto no fim, carga que falha (que caixa, o que fica), gravação que falha (que caixa, o
 // que se guarda) e a regravação atômica. Cada arquivo só declara o que tem de próprio numa
-// DescricaoArquivo.
+// DescricaoArquivo. Carga e gravação não tratam mensagens da janela: nenhum clique chega a
+// uma tabela pela metade.
 #include "plataforma/registros.h"
 
 #include <QByteArray>
@@ -44,8 +45,6 @@ struct DescricaoArquivo {
     // Depois de uma gravação que falhou a carga não relê o arquivo, que ficou para trás: a
     // memória é que vale até uma gravação dar certo.
     bool MemoriaAposFalha = false;
-    // Processa as mensagens da janela antes de cada registro gravado (a carga sempre processa).
-    bool MensagensAoGravar = true;
     // As caixas mostram o caminho completo (arquivo dado em relação à pasta de trabalho).
     bool CaminhoCompleto = false;
     // Caixa da carga que falhou: com VariavelNaCaixa, a de "Problemas para abrir o arquivo";
@@ -71,8 +70,7 @@ public:
         qint64 NoArquivo = 0; // registros inteiros lidos do arquivo, excedentes incluídos
     };
     // Lê `caminho`. `limpar` roda antes de ler (não roda quando a memória vale); `aoLer(vaga,
-    // bytes)` recebe, em ordem, cada registro que cabe na tabela (vaga de 0 a Capacidade - 1),
-    // com as mensagens da janela processadas antes de cada um.
+    // bytes)` recebe, em ordem, cada registro que cabe na tabela (vaga de 0 a Capacidade - 1).
     Carga Carregar(const QString& caminho, const std::function<void(qint64, const char*)>& aoLer,
                    const std::function<void()>& limpar = {});
 

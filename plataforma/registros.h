@@ -93,7 +93,7 @@ LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
 // renomeação, e a pasta sincronizada): uma falha nunca deixa o arquivo pela metade nem perde o
 // conteúdo anterior. O arquivo novo fica com o dono, o grupo e as permissões do antigo; um link
 // simbólico (do jogador ou do root) continua link, e quem muda é o arquivo para onde ele aponta;
-// nada é criado através de um link quebrado. Só arquivo comum é substituído. `antesDeCada` roda antes de cada registro (para processar mensagens). `cauda`
+// nada é criado através de um link quebrado. Só arquivo comum é substituído. `antesDeCada` roda antes de cada registro. `cauda`
 // vai depois dos registros, como veio (um registro incompleto do fim do arquivo).
 Gravacao GravarRegistrosBrutos(const QString& caminho, const char* dados, qsizetype tamanho,
                            qint64 quantidade, const std::function<void(qint64)>& antesDeCada = {},

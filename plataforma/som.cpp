@@ -25,13 +25,15 @@ std::function<bool()>& Permissao() {
 
 bool Permitido() { return !Permissao() || Permissao()(); }
 
-QString CaminhoDoSom(const QString& arquivo) {
-    return CaminhoPrograma(QStringLiteral("sons\\") + arquivo);
+QString CaminhoDoSom(Som som) {
+    const std::string_view arquivo = ArquivoDoSom(som);
+    return CaminhoPrograma(QStringLiteral("sons\\") +
+                           QLatin1String(arquivo.data(), qsizetype(arquivo.size())));
 }
 
-void Pedir(const QString& arquivo, ModoSom modo) {
+void Pedir(Som som, ModoSom modo) {
     if (!Permitido()) return;
-    CosturaSom()->Tocar(CaminhoDoSom(arquivo), modo);
+    CosturaSom()->Tocar(CaminhoDoSom(som), modo);
 }
 } // namespace
 
@@ -64,15 +66,15 @@ int DuracaoWavMs(const QString& caminho) {
     return 0;
 }
 
-void TocarSom(const QString& arquivo) { Pedir(arquivo, ModoSom::Uma); }
-void TocarSomEmLaco(const QString& arquivo) { Pedir(arquivo, ModoSom::Laco); }
-void TocarSomEEsperar(const QString& arquivo) {
+void TocarSom(Som som) { Pedir(som, ModoSom::Uma); }
+void TocarSomEmLaco(Som som) { Pedir(som, ModoSom::Laco); }
+void TocarSomEEsperar(Som som) {
     if (Permitido()) {
-        CosturaSom()->Tocar(CaminhoDoSom(arquivo), ModoSom::Esperar);
+        CosturaSom()->Tocar(CaminhoDoSom(som), ModoSom::Esperar);
         return;
     }
     // Calado, o som ainda marca o tempo: a mensagem que o acompanha não some num piscar.
-    const int ms = DuracaoWavMs(CaminhoDoSom(arquivo));
+    const int ms = DuracaoWavMs(CaminhoDoSom(som));
     if (ms > 0) Esperar(ms);
 }
 void PararSom() { CosturaSom()->Parar(); }

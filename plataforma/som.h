@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sons WAV da pasta "sons": um de cada vez; um novo encerra o anterior, inclusive o em laço.
+#include "plataforma/catalogosons.h"
 #include "plataforma/costura.h"
 
 #include <QString>
@@ -21,10 +22,10 @@ public:
 
 Costura<SaidaSom>& CosturaSom(); // produção: SDL2_mixer
 
-// As quatro operações do jogo. `arquivo` é o nome dentro de "sons" (ex.: "apito.wav").
-void TocarSom(const QString& arquivo);         // uma vez, sem esperar
-void TocarSomEmLaco(const QString& arquivo);   // repete até outro som ou Parar
-void TocarSomEEsperar(const QString& arquivo); // volta só quando o som acabou
+// As quatro operações do jogo, com o som pelo nome (o arquivo vem do catálogo).
+void TocarSom(Som som);         // uma vez, sem esperar
+void TocarSomEmLaco(Som som);   // repete até outro som ou Parar
+void TocarSomEEsperar(Som som); // volta só quando o som acabou
 void PararSom();
 
 // Quem decide se o jogo faz barulho (o jogo liga a sua opção de som aqui). Com ela desligada

@@ -104,8 +104,8 @@ void LerExplicacaoGuardada() {
 }
 
 void RegistrarFigurasDeSom(plataforma::TImage* comSom, plataforma::TImage* semSom,
-                           const QString& ambiente) {
-    comSom->OnClick = [] { TrocarSom(false, QString()); };
+                           plataforma::Som ambiente) {
+    comSom->OnClick = [ambiente] { TrocarSom(false, ambiente); };
     semSom->OnClick = [ambiente] { TrocarSom(true, ambiente); };
     auto& v = FigurasDeSom();
     std::erase_if(v, [](const auto& par) { return !par.first || !par.second; });
@@ -120,7 +120,7 @@ void RegistrarFigurasDeSom(plataforma::TImage* comSom, plataforma::TImage* semSo
     semSom->setVisible(!SomLigado);
 }
 
-void TrocarSom(bool ligado, const QString& ambiente) {
+void TrocarSom(bool ligado, plataforma::Som ambiente) {
     DefinirSomLigado(ligado);
     if (ligado) plataforma::TocarSomEmLaco(ambiente);
     else plataforma::PararSom();
@@ -139,8 +139,8 @@ void MostrarSomNasFiguras() {
     }
 }
 
-void RetomarAmbiente(const QString& arquivo) {
-    if (SomLigado) plataforma::TocarSomEmLaco(arquivo);
+void RetomarAmbiente(plataforma::Som ambiente) {
+    if (SomLigado) plataforma::TocarSomEmLaco(ambiente);
 }
 
 void ZerarEstadoCompartilhado() {

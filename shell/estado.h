@@ -5,6 +5,8 @@
 // ganhas. A lista de jogadores fica em album/jogadores.h e a tabela de legendas em
 // album/legenda.h: só as janelas que as usam as incluem. O placar da partida fica nos campos
 // GolsPro/GolsContra de fPrin.
+#include "plataforma/catalogosons.h"
+
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -52,9 +54,9 @@ void LerSomGuardado();
 // duas viram botões com nome ("Som ligado", "Som desligado") para o teclado e o leitor de tela.
 // O clique troca a opção (TrocarSom); `ambiente` é o som em laço da janela.
 void RegistrarFigurasDeSom(plataforma::TImage* comSom, plataforma::TImage* semSom,
-                           const QString& ambiente);
+                           plataforma::Som ambiente);
 // O clique numa figura de som: guarda a opção e cala o som, ou volta a tocar `ambiente`.
-void TrocarSom(bool ligado, const QString& ambiente);
+void TrocarSom(bool ligado, plataforma::Som ambiente);
 // Depois de cada resposta, a partida espera Enter, Espaço ou um clique para seguir (em vez
 // do tempo fixo da revelação): para quem ouve a explicação num leitor de tela ou lê devagar.
 // Guardada junto com a opção de som. Sem escolha guardada vale ligada só com um leitor de tela
@@ -68,7 +70,7 @@ void LerExplicacaoGuardada();
 void MostrarSomNasFiguras();
 // Volta o som ambiente da janela de baixo, se o som está ligado (depois de uma ajuda ou caixa
 // que tocou o seu próprio som e o calou ao fechar).
-void RetomarAmbiente(const QString& arquivo);
+void RetomarAmbiente(plataforma::Som ambiente);
 
 // Escala a janela que está sendo criada (FatorEscala / 1280) e acerta a fonte dela pela
 // largura da tela.

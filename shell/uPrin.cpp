@@ -21,7 +21,7 @@ using namespace plataforma;
 
 namespace {
 
-const QString kAmbiente = QStringLiteral("estadio1.wav");
+constexpr Som kAmbiente = Som::Estadio1;
 
 // As três faixas do menu: largura toda, chanfros de 2 px, borda de 2 px e moldura simples.
 TPanel* NovaFaixa(QWidget* pai, Alinhamento alinhamento, int topo, int altura, Chanfro interno,
@@ -107,7 +107,7 @@ void TfPrin::FormCreate() {
 void TfPrin::FormActivate() {
     MostrarSomNasFiguras();
     if (SomLigado)
-        TocarSomEmLaco(QStringLiteral("estadio1.wav"));
+        TocarSomEmLaco(Som::Estadio1);
     else
         PararSom();
     Image1->setFocus();
@@ -175,7 +175,7 @@ void TfPrin::Image1Click() {
     fNome->edNome->SetText(QStringLiteral("Digite seu nome"));
     fNome->ShowModal();
     // De volta ao menu, o som ligado volta a ser o do estádio (a partida o calou ao sair).
-    RetomarAmbiente(QStringLiteral("estadio1.wav"));
+    RetomarAmbiente(Som::Estadio1);
 }
 
 void TfPrin::Image3Click() {
@@ -183,11 +183,11 @@ void TfPrin::Image3Click() {
     if (!fMensagens) CriarForm(fMensagens);
     fMensagens->MostrarAjuda(QStringLiteral(".\\PastaImgHelp\\ImagemExp1.jpg"),
                              QStringLiteral("voltar"));
-    RetomarAmbiente(QStringLiteral("estadio1.wav"));
+    RetomarAmbiente(Som::Estadio1);
 }
 
 void TfPrin::Image2Click() {
-    TocarSom(QStringLiteral("apito.wav"));
+    TocarSom(Som::Apito);
     Close();
 }
 

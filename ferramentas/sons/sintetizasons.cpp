@@ -25,7 +25,7 @@ int Uso() {
 int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "--lista") == 0) {
         for (const sons::Som& s : sons::Catalogo())
-            std::printf("%s%s\n", s.nome, s.laco ? "\t(laço)" : "");
+            std::printf("%s%s\n", s.nome.c_str(), s.laco ? "\t(laço)" : "");
         return 0;
     }
     if (argc < 2 || argv[1][0] == '-') return Uso();

@@ -726,17 +726,37 @@ Sinal Tempo() {
     });
 }
 
+// A receita de cada som do catálogo: um som novo sem a sua receita não compila.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+Som Receita(plataforma::Som som) {
+    const std::string nome(plataforma::ArquivoDoSom(som));
+    switch (som) {
+    case plataforma::Som::Estadio1: return {som, nome, true, Estadio1};
+    case plataforma::Som::Estadio2: return {som, nome, true, Estadio2};
+    case plataforma::Som::Apito: return {som, nome, false, Apito};
+    case plataforma::Som::Acerto: return {som, nome, false, Acerto};
+    case plataforma::Som::Errada1: return {som, nome, false, Errada1};
+    case plataforma::Som::Errada2: return {som, nome, false, Errada2};
+    case plataforma::Som::Saida: return {som, nome, false, Saida};
+    case plataforma::Som::Goleiro: return {som, nome, true, Goleiro};
+    case plataforma::Som::Suspense: return {som, nome, false, Suspense};
+    case plataforma::Som::Certo4: return {som, nome, false, Certo4};
+    case plataforma::Som::Tempo: return {som, nome, true, Tempo};
+    }
+    return {som, nome, false, nullptr};
+}
+#pragma GCC diagnostic pop
+
 } // namespace
 
 const std::vector<Som>& Catalogo() {
-    static const std::vector<Som> sons{
-        {"estadio1.wav", true, Estadio1},  {"Estadio2.wav", true, Estadio2},
-        {"apito.wav", false, Apito},       {"acerto.wav", false, Acerto},
-        {"errada1.wav", false, Errada1},   {"errada2.wav", false, Errada2},
-        {"Saida.wav", false, Saida},       {"goleiro.wav", true, Goleiro},
-        {"suspense.wav", false, Suspense}, {"certo4.wav", false, Certo4},
-        {"Tempo.wav", true, Tempo},
-    };
+    static const std::vector<Som> sons = [] {
+        std::vector<Som> v;
+        for (plataforma::Som s : plataforma::kTodosOsSons)
+            v.push_back(Receita(s));
+        return v;
+    }();
     return sons;
 }
 

@@ -1,13 +1,18 @@
 // SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Os sons do jogo: nome do arquivo, se toca em laço e a receita que o sintetiza.
+// Os sons do jogo: nome do arquivo (o do catálogo que o jogo toca), se toca em laço e a
+// receita que o sintetiza.
+#include "plataforma/catalogosons.h"
 #include "sintese.h"
+
+#include <string>
 
 namespace sons {
 
 struct Som {
-    const char* nome;
+    plataforma::Som som;
+    std::string nome;
     bool laco;
     Sinal (*receita)();
 };

@@ -248,11 +248,11 @@ public:
         plataforma::CosturaSom().Instalar(nullptr);
         som_ = nullptr;
         SomLigado = true; // com o som do jogo ligado os pedidos chegam ao SDL
-        plataforma::TocarSomEEsperar("apito.wav");
-        plataforma::TocarSom("apito.wav");
-        plataforma::TocarSomEmLaco("apito.wav");
+        plataforma::TocarSomEEsperar(plataforma::Som::Apito);
+        plataforma::TocarSom(plataforma::Som::Apito);
+        plataforma::TocarSomEmLaco(plataforma::Som::Apito);
         plataforma::PararSom();
-        plataforma::TocarSomEEsperar("nenhum.wav");
+        plataforma::TocarSomEEsperar(plataforma::Som::Tempo); // sem arquivo nesta pasta
         plataforma::CosturaSom().Instalar(nullptr); // fecha o áudio aqui, dentro do teste
     }
     // Pasta do programa e de trabalho com acentos e espaços, como numa área de trabalho.

@@ -647,8 +647,9 @@ TEST_F(Maratona, PartidasSeguidasNaoPerdemNadaDoJogador) {
 #endif
 }
 
-// Um gesto que chega enquanto a lista carrega (a carga trata as mensagens a cada registro): o
-// álbum do primeiro jogador, aberto e deixado ali, gravava a lista só com os jogadores já lidos.
+// Um jogador apressado, com um gesto a cada volta do laço, enquanto a lista carrega. Se a carga
+// tratasse as mensagens, o álbum do primeiro jogador, aberto e deixado ali, gravaria a lista só
+// com os jogadores já lidos; ela não trata, e o primeiro gesto chega com a lista inteira.
 namespace {
 class ApressadoNaCarga : public apoio::JogadorPorPassos {
 public:
@@ -694,7 +695,7 @@ TEST_F(Maratona, GestoDuranteACargaDaListaNaoGravaAListaPelaMetade) {
     Clicar(fPrin->Image1);
     apressado.Parar();
     FecharPrograma();
-    EXPECT_GT(apressado.GestosNaCarga, 0); // o gesto chegou mesmo no meio da carga
+    EXPECT_EQ(apressado.GestosNaCarga, 0); // nenhum gesto no meio da carga
     for (qsizetype n : apressado.JogadoresNoArquivo) EXPECT_EQ(n, 3);
     EXPECT_EQ(apoio::LerArquivo(QDir::current().filePath("DROVAlbum.dvs")), lista);
 }

@@ -6,6 +6,7 @@
 #include "apoio/apoio.h"
 #include "match/questoes.h"
 #include "plataforma/caminhos.h"
+#include "plataforma/catalogosons.h"
 #include "plataforma/fontes.h"
 #include "plataforma/registros.h"
 #include "shell/estado.h"
@@ -75,12 +76,15 @@ TEST_F(Dados, FigurasQueOJogoAbre) {
 }
 
 TEST_F(Dados, SonsQueOJogoToca) {
-    // "saida.wav" do pênalti e "Saida.wav" da partida são o mesmo arquivo (nome sem caixa).
-    for (const char* nome : {"estadio1.wav", "Estadio2.wav", "apito.wav", "acerto.wav",
-                             "errada1.wav", "errada2.wav", "Saida.wav", "saida.wav", "goleiro.wav",
-                             "suspense.wav", "certo4.wav", "Tempo.wav"}) {
+    // A lista é o catálogo que o jogo toca; cada arquivo sai da compilação com a grafia dele,
+    // sem depender da busca sem caixa.
+    for (const plataforma::Som som : plataforma::kTodosOsSons) {
+        const std::string_view a = plataforma::ArquivoDoSom(som);
+        const QString nome = QString::fromLatin1(a.data(), qsizetype(a.size()));
+        EXPECT_TRUE(QFileInfo(QStringLiteral(QUIQUETA_PASTA_JOGO "/sons/") + nome).isFile())
+            << nome.toStdString();
         const QString c = Arquivo(QStringLiteral("sons\\") + nome);
-        EXPECT_EQ(ProblemaNoWav(c), QString()) << nome;
+        EXPECT_EQ(ProblemaNoWav(c), QString()) << nome.toStdString();
     }
 }
 

@@ -301,7 +301,7 @@ TEST(Sons, GravaOsOnzeArquivosSempreComOsMesmosBytes) {
     std::set<std::string> esperados;
     for (const Esperado& e : SONS)
         esperados.insert(e.nome);
-    // Só "Saida.wav": o "saida.wav" do pênalti é o mesmo arquivo, achado sem caixa.
+    // Um arquivo por som do catálogo, cada um com a grafia de lá.
     EXPECT_EQ(Nomes(a.caminho), esperados);
     uintmax_t total = 0;
     for (const std::string& n : esperados) {

@@ -83,7 +83,7 @@ TEST_F(SomDoJogo, CadaSomTocaSoComOSomLigado) {
             Conferir("chute", {"uma:suspense.wav"});
             while (p->tBola->Enabled()) p->tBola->Disparar();
             Conferir("decisão e saída",
-                     {p->FezGol ? "esperar:certo4.wav" : "esperar:errada1.wav", "uma:saida.wav"});
+                     {p->FezGol ? "esperar:certo4.wav" : "esperar:errada1.wav", "uma:Saida.wav"});
         });
         roteiro_->Quando("fJogo", [this, ligado](TForm&) {
             TfJogo* j = fJogo;
@@ -146,7 +146,7 @@ TEST_F(SomDoJogo, FigurasDeTodasAsJanelasAcompanhamCadaTroca) {
         {"partida desliga", [] { return fJogo->imComSom; }, false, nullptr},
         {"diálogo liga", [] { return fMensagens->imSemSom; }, true, "laco:Tempo.wav"},
         {"menu desliga", [] { return fPrin->imComSom; }, false, nullptr},
-        {"partida liga", [] { return fJogo->imSemSom; }, true, "laco:estadio2.wav"},
+        {"partida liga", [] { return fJogo->imSemSom; }, true, "laco:Estadio2.wav"},
         {"diálogo desliga", [] { return fMensagens->imComSom; }, false, nullptr},
     };
     for (const Troca& t : trocas) {

@@ -149,7 +149,7 @@ TEST_F(Partida, FiacaoDosCliques) {
         Clicar(fJogo->imComSom);
         EXPECT_FALSE(SomLigado);
         EXPECT_TRUE(Visivel(fJogo->imSemSom));
-        EXPECT_EQ(som_->Pedidos, (V{"laco:estadio2.wav", "parar"}));
+        EXPECT_EQ(som_->Pedidos, (V{"laco:Estadio2.wav", "parar"}));
 
         // Os dois botões das ajudas têm a fiação deles em teste_ajudas.
         const int questao = QuestaoAtual, pos = PosCerta;

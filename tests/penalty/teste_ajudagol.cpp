@@ -241,7 +241,7 @@ TEST_F(Penalti, DecisaoNoPrimeiroPassoComABolaEm93OuMenos) {
         EXPECT_TRUE(fAjudaGol->FezGol);
         EXPECT_EQ(fAjudaGol->QtdChutes, 1);
         EXPECT_EQ(som_->Pedidos, (V{"laco:goleiro.wav", "uma:suspense.wav", "esperar:certo4.wav",
-                                    "uma:saida.wav"}));
+                                    "uma:Saida.wav"}));
     }
 }
 
@@ -271,7 +271,7 @@ TEST_F(Penalti, DefesaEGolNasBordasDoGoleiro) {
         });
         EXPECT_EQ(fAjudaGol->FezGol, c.Gol);
         EXPECT_EQ(fAjudaGol->QtdChutes, 1);
-        EXPECT_EQ(som_->Pedidos.back(), "uma:saida.wav");
+        EXPECT_EQ(som_->Pedidos.back(), "uma:Saida.wav");
         EXPECT_EQ(som_->Pedidos.end()[-2], c.Gol ? "esperar:certo4.wav" : "esperar:errada1.wav");
         EXPECT_TRUE(roteiro_->NaoFechadas.empty());
     }
@@ -460,7 +460,7 @@ TEST_F(Penalti, SaidaDesceAJanelaEVoltaOTopo) {
     EXPECT_EQ(tempo, 500 / 5 * 30);
     EXPECT_EQ(plataforma::teste::EsperasFeitas(), std::vector<int>(100, 30));
     EXPECT_EQ(fAjudaGol->y(), topo);
-    EXPECT_EQ(som_->Pedidos.back(), "uma:saida.wav");
+    EXPECT_EQ(som_->Pedidos.back(), "uma:Saida.wav");
 }
 
 TEST_F(Penalti, AjudaNoMeioDaCobrancaNaoRecomecaNada) {
@@ -589,7 +589,7 @@ TEST_F(Penalti, TentativaPeloLacoRealTerminaFechadaESemTemporizador) {
     EXPECT_EQ(Forca, 5);
     const QString decisao = f->FezGol ? "esperar:certo4.wav" : "esperar:errada1.wav";
     EXPECT_NE(std::find(som_->Pedidos.begin(), som_->Pedidos.end(), decisao), som_->Pedidos.end());
-    EXPECT_EQ(som_->Pedidos.back(), "uma:saida.wav");
+    EXPECT_EQ(som_->Pedidos.back(), "uma:Saida.wav");
     for (const QTimer* t : f->findChildren<QTimer*>())
         EXPECT_FALSE(t->isActive());
 }

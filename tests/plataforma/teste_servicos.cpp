@@ -9,15 +9,16 @@
 #include "plataforma/som.h"
 #include "shell/estado.h"
 
+#include <QFile>
 #include <map>
 
 class Servicos : public apoio::Ambiente {};
 
 TEST_F(Servicos, QuatroOperacoesDeSom) {
     SomLigado = true; // a opção de som do jogo decide se algo toca (abaixo)
-    plataforma::TocarSom("apito.wav");
-    plataforma::TocarSomEmLaco("estadio1.wav");
-    plataforma::TocarSomEEsperar("suspense.wav");
+    plataforma::TocarSom(plataforma::Som::Apito);
+    plataforma::TocarSomEmLaco(plataforma::Som::Estadio1);
+    plataforma::TocarSomEEsperar(plataforma::Som::Suspense);
     plataforma::PararSom();
     EXPECT_EQ(som_->Pedidos, (std::vector<QString>{"uma:apito.wav", "laco:estadio1.wav",
                                                    "esperar:suspense.wav", "parar"}));
@@ -39,43 +40,46 @@ TEST_F(Servicos, SemPermissaoNadaTocaEAEsperaDuraOSom) {
         b += "data" + QByteArray(reinterpret_cast<const char*>(&n), 4) + QByteArray(dados, '\x80');
         return b;
     };
-    CriarNoPrograma("sons/meio.wav", wav(8000, 4000));
-    CriarNoPrograma("sons/cortado.wav", wav(8000, 4000).left(200)); // o que falta não conta
-    CriarNoPrograma("sons/semfmt.wav", wav(8000, 4000, false));
-    CriarNoPrograma("sons/ruim.wav", "isto não é um wav");
+    // Cada caso é o arquivo do apito; o último caso fica sem ele.
     struct Caso {
-        const char* Arquivo;
+        const char* Nome;
+        QByteArray Conteudo;
         std::vector<int> Esperas;
     };
-    const Caso casos[] = {{"meio.wav", {500}}, {"cortado.wav", {18}}, {"semfmt.wav", {}},
-                          {"ruim.wav", {}}, {"nao-existe.wav", {}}};
+    const Caso casos[] = {{"meio", wav(8000, 4000), {500}},
+                          {"cortado", wav(8000, 4000).left(200), {18}}, // o que falta não conta
+                          {"semfmt", wav(8000, 4000, false), {}},
+                          {"ruim", "isto não é um wav", {}},
+                          {"nao-existe", {}, {}}};
     bool permitido = false;
     plataforma::DefinirPermissaoSom([&permitido] { return permitido; });
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.Arquivo);
+        SCOPED_TRACE(c.Nome);
+        QFile::remove(Programa("sons/apito.wav"));
+        if (QByteArrayView(c.Nome) != "nao-existe") CriarNoPrograma("sons/apito.wav", c.Conteudo);
         plataforma::teste::ZerarRelogio();
         som_->Pedidos.clear();
-        plataforma::TocarSom(c.Arquivo);
-        plataforma::TocarSomEmLaco(c.Arquivo);
-        plataforma::TocarSomEEsperar(c.Arquivo);
+        plataforma::TocarSom(plataforma::Som::Apito);
+        plataforma::TocarSomEmLaco(plataforma::Som::Apito);
+        plataforma::TocarSomEEsperar(plataforma::Som::Apito);
         plataforma::PararSom();
         EXPECT_EQ(som_->Pedidos, std::vector<QString>{"parar"});
         EXPECT_EQ(plataforma::teste::EsperasFeitas(), c.Esperas);
     }
     permitido = true;
-    plataforma::TocarSom("meio.wav");
-    EXPECT_EQ(som_->Pedidos.back(), "uma:meio.wav");
+    plataforma::TocarSom(plataforma::Som::Apito);
+    EXPECT_EQ(som_->Pedidos.back(), "uma:apito.wav");
     plataforma::DefinirPermissaoSom([] { return SomLigado; }); // a do jogo, de volta
 }
 
 // A saída real (SDL, driver mudo) não falha com arquivo ausente nem com arquivo defeituoso.
 TEST_F(Servicos, SomRealComArquivoAusenteOuRuimFicaMudo) {
-    CriarNoPrograma("sons/ruim.wav", "isto não é um wav");
+    CriarNoPrograma("sons/apito.wav", "isto não é um wav");
     SomLigado = true; // os pedidos chegam à saída real
     auto gravador = plataforma::CosturaSom().Instalar(nullptr);
-    plataforma::TocarSom("nao-existe.wav");
-    plataforma::TocarSomEEsperar("ruim.wav");
-    plataforma::TocarSomEmLaco("ruim.wav");
+    plataforma::TocarSom(plataforma::Som::Tempo); // sem arquivo nesta pasta
+    plataforma::TocarSomEEsperar(plataforma::Som::Apito);
+    plataforma::TocarSomEmLaco(plataforma::Som::Apito);
     plataforma::PararSom();
     plataforma::CosturaSom().Instalar(std::move(gravador));
     SUCCEED();
