@@ -9,7 +9,7 @@
 #include "plataforma/espera.h"
 #include "plataforma/pastadados.h"
 #include "plataforma/zeragem.h"
-#include "shell/decodifica.h"
+#include "match/decodifica.h"
 
 #include <algorithm>
 #include <cstring>

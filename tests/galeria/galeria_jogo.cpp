@@ -15,7 +15,8 @@
 #include "plataforma/aleatorio.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/formulario.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/uPrin.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ void Partida(const QString& nome, const std::function<void()>& roteiro) {
 void Gravar(const char* nome) { galeria::Gravar(fJogo, QString::fromLatin1(nome)); }
 
 void Responder(bool certa) {
-    fJogo->lbOp1Click(certa ? PosCerta : PosCerta % 3 + 1);
+    fJogo->lbOp1Click(certa ? PartidaAtual().PosCerta : PartidaAtual().PosCerta % 3 + 1);
     fJogo->imSimClick();
 }
 
@@ -99,19 +100,19 @@ QUIQUETA_GALERIA(jogo_questao, 30) {
             Gravar(c);
         }
         // Resposta certa longa: a bola pisca ao lado do texto, não por cima.
-        fJogo->MostrarOpcao(PosCerta, QStringLiteral(
+        fJogo->MostrarOpcao(PartidaAtual().PosCerta, QStringLiteral(
             "Levantando o braço acima da cabeça, com a bandeira apontada para o centro do campo"));
         Gravar("jogo-revelacao-resposta-longa");
         Tiques(20);
-        EliminaOpcao(PosCerta % 3 + 1);
+        EliminaOpcao(PartidaAtual().PosCerta % 3 + 1);
         Gravar("jogo-opcao-eliminada");
     });
 }
 
 QUIQUETA_GALERIA(jogo_placar, 31) {
     Partida(QStringLiteral("Ana"), [] {
-        fPrin->GolsPro = 3;
-        fPrin->GolsContra = 2;
+        PartidaAtual().GolsPro = 3;
+        PartidaAtual().GolsContra = 2;
         plataforma::teste::RoteirizarSorteios({2});
         MostraGols(3);
         MostraGolsSofridos(2);
@@ -167,9 +168,9 @@ QUIQUETA_GALERIA(ajudas_penalti_gol, 40) {
             f->imJogadorClick();
             for (int i = 0; i < 2000 && f->tBola->Enabled(); ++i) f->tBola->Disparar();
         });
-        fJogo->lbOp1Click(PosCerta % 3 + 1); // a escolha pendente é desfeita pela ajuda
+        fJogo->lbOp1Click(PartidaAtual().PosCerta % 3 + 1); // a escolha pendente é desfeita pela ajuda
         fJogo->bbAuxilioClick();
-        if (OpcaoEliminada == 0) galeria::Falhou(QStringLiteral("o gol não riscou nenhuma opção"));
+        if (PartidaAtual().OpcaoEliminada == 0) galeria::Falhou(QStringLiteral("o gol não riscou nenhuma opção"));
         Gravar("jogo-ajuda-opcao-riscada");
     });
 }
