@@ -4,7 +4,7 @@
 // O condutor: o topo do programa. Cria as janelas na ordem de sempre e as abre umas depois das
 // outras conforme o que o jogador faz (as janelas pedem por comum/pedidos.h); cada partida tem
 // o seu modelo, que ele entrega à janela da partida e ao placar.
-class Partida;
+#include "match/partida.h"
 
 // Cria as janelas que ainda não existem, na ordem de sempre. Pode ser chamada de novo.
 void CriarJanelasQueFaltam();

@@ -313,7 +313,7 @@ private:
         const bool certa = escolhida_ >= 1 && j->TextoOpcao(escolhida_)->Caption().startsWith("Certa");
         Clicar(j->imSim);
         certa ? ++pro_ : ++contra_;
-        if (numQuestao_ == 4) {
+        if (numQuestao_ == kQuestoesPorPartida) {
             bonusAvaliado_ = true;
             bonus_ = 0;
             if (pro_ > contra_) bonus_ = (pro_ == 4 && contra_ == 0) + !ajudaUsada_;

@@ -58,7 +58,7 @@ void DevolverMarcas() {
 }
 
 // Cada estado começa numa janela nova, como cada partida do jogo.
-void Partida(const QString& nome, const std::function<void()>& roteiro) {
+void NumaPartida(const QString& nome, const std::function<void()>& roteiro) {
     GuardarOriginais();
     DevolverMarcas();
     plataforma::DestruirForm(fJogo);
@@ -86,7 +86,7 @@ void Tiques(int n) {
 } // namespace
 
 QUIQUETA_GALERIA(jogo_questao, 30) {
-    Partida(QStringLiteral("Ana"), [] {
+    NumaPartida(QStringLiteral("Ana"), [] {
         FaseBandeira = 0; // como na primeira revelação depois de abrir o jogo
         Gravar("jogo-questao1");
         fJogo->lbOp1Click(2);
@@ -110,7 +110,7 @@ QUIQUETA_GALERIA(jogo_questao, 30) {
 }
 
 QUIQUETA_GALERIA(jogo_placar, 31) {
-    Partida(QStringLiteral("Ana"), [] {
+    NumaPartida(QStringLiteral("Ana"), [] {
         PartidaAtual().GolsPro = 3;
         PartidaAtual().GolsContra = 2;
         plataforma::teste::RoteirizarSorteios({2});
@@ -121,7 +121,7 @@ QUIQUETA_GALERIA(jogo_placar, 31) {
 }
 
 QUIQUETA_GALERIA(jogo_goleada, 32) {
-    Partida(QStringLiteral("Maria Eduarda"), [] {
+    NumaPartida(QStringLiteral("Maria Eduarda"), [] {
         plataforma::teste::RoteirizarSorteios({2});
         MostraGols(6);
         MostraGolsSofridos(8);
@@ -130,7 +130,7 @@ QUIQUETA_GALERIA(jogo_goleada, 32) {
 }
 
 QUIQUETA_GALERIA(jogo_bonus, 33) {
-    Partida(QStringLiteral("Ana"), [] {
+    NumaPartida(QStringLiteral("Ana"), [] {
         for (int q = 1; q <= 4; ++q) {
             Responder(true);
             if (q < 4) Tiques(25);
@@ -158,7 +158,7 @@ QUIQUETA_GALERIA(jogo_devolve_dados, 39) { DevolverDados(); }
 
 // As ajudas: a opção riscada por um gol de pênalti e a pergunta da substituição.
 QUIQUETA_GALERIA(ajudas_penalti_gol, 40) {
-    Partida(QStringLiteral("Ana"), [] {
+    NumaPartida(QStringLiteral("Ana"), [] {
         plataforma::teste::RoteiroModal roteiro;
         roteiro.Quando(QStringLiteral("fAjudaGol"), [](plataforma::TForm&) {
             TfAjudaGol* f = fAjudaGol;
@@ -176,7 +176,7 @@ QUIQUETA_GALERIA(ajudas_penalti_gol, 40) {
 }
 
 QUIQUETA_GALERIA(ajudas_substituicao, 41) {
-    Partida(QStringLiteral("Ana"), [] {
+    NumaPartida(QStringLiteral("Ana"), [] {
         plataforma::teste::RoteiroModal roteiro;
         roteiro.Quando(QStringLiteral("fMensagens"), [](plataforma::TForm& f) {
             galeria::Gravar(&f, QStringLiteral("jogo-ajuda-substituicao-pergunta"));

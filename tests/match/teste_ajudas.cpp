@@ -377,9 +377,9 @@ TEST_F(Ajudas, SubstituicaoDepoisDePenaltiGastoHabilitaOAuxilio) {
 TEST_F(Ajudas, QuatroAZeroComUmaSubstituicaoSoTemOBonusDoSemGol) {
     Jogar([&] {
         Substituir(true);
-        for (int q = 1; q <= 4; ++q) {
+        for (int q = 1; q <= kQuestoesPorPartida; ++q) {
             Responder(true);
-            if (q < 4) Revelacao();
+            if (q < kQuestoesPorPartida) Revelacao();
         }
         EXPECT_EQ(PartidaAtual().GolsPro, 4);
         EXPECT_EQ(PartidaAtual().GolsContra, 0);

@@ -345,13 +345,13 @@ TEST_F(Partida, BonusNaQuartaQuestao) {
         Abrir();
         FigurinhasGanhas = 9;
         Jogar([&] {
-            for (int q = 0; q < 4; ++q) {
-                if (q == 3) {
+            for (int q = 0; q < kQuestoesPorPartida; ++q) {
+                if (q == kQuestoesPorPartida - 1) {
                     PartidaAtual().AjudaUsada = c.Ajuda; // as ajudas marcam isto quando usadas
                     EXPECT_FALSE(Visivel(fJogo->lbBonus));
                 }
                 Responder(c.Respostas[static_cast<std::size_t>(q)]);
-                if (q < 3) Revelacao();
+                if (q < kQuestoesPorPartida - 1) Revelacao();
             }
             EXPECT_EQ(FigurinhasGanhas, c.Figurinhas);
             EXPECT_EQ(fJogo->lbBonus->Caption(), c.Bonus);
@@ -417,7 +417,7 @@ TEST_F(Partida, TresRevelacoesTrazemQuestoesNovasEAQuartaEncerra) {
     });
     Jogar([&] {
         std::set<int> vistas = {PartidaAtual().QuestaoAtual};
-        for (int q = 2; q <= 4; ++q) {
+        for (int q = 2; q <= kQuestoesPorPartida; ++q) {
             Responder(q != 3);
             Revelacao();
             EXPECT_EQ(fJogo->lbNumQuestao->Caption(), QString::number(q));
@@ -767,8 +767,6 @@ TEST_F(Partida, FiguraQueNaoAbreNaoImpedeAPartida) {
     EXPECT_TRUE(dialogos_->Erros()[0].contains("imagem"));
 }
 
-} // namespace
-
 // O leitor de tela acompanha a partida pelos avisos: a questão com as três opções, a opção
 // escolhida, certo ou errado (com a certa e a explicação) e o placar; e o placar final com as
 // figurinhas ganhas.
@@ -852,3 +850,5 @@ TEST_F(Partida, AvisosParaOLeitorDeTela) {
     EXPECT_EQ(fPlacar->Panel1->accessibleName(),
               QStringLiteral("Placar final: 3 x 1. Você ganhou! Figurinhas ganhas: 4."));
 }
+
+} // namespace
