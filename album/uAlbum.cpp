@@ -10,7 +10,7 @@
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
 #include "plataforma/kit.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -3,13 +3,12 @@
 #include "album/uNome.h"
 
 #include "album/jogadores.h"
-#include "album/uAlbum.h"
-#include "match/uJogo.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
 #include "plataforma/kit.h"
 #include "plataforma/textocurto.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "comum/pedidos.h"
 
 #include <QKeyEvent>
 #include <QValidator>
@@ -22,7 +21,8 @@ namespace {
 const QString kPromptNome = QStringLiteral("Digite seu nome");
 // O fim da partida deixa este outro convite no campo, cortado nos 15 caracteres da edição;
 // também não é nome de ninguém.
-const QString kPromptNomeFim = QStringLiteral("Digite aqui seu nome").left(15);
+const QString kConviteFim = QStringLiteral("Digite aqui seu nome");
+const QString kPromptNomeFim = kConviteFim.left(15);
 const QString kPromptEmail = QStringLiteral("eMail@");
 
 // A linha do alto diz o que fazer com o que está à vista: a lista, o cadastro, ou o cadastro
@@ -61,22 +61,6 @@ private:
 void Focar(TEdit* ed) {
     ed->setFocus();
     ed->selectAll();
-}
-
-// Mostra a partida em modal para quem acabou de entrar em jogo. A janela da partida é
-// liberada ao fim de toda exibição, também quando ela termina por erro, para que a próxima
-// partida comece numa janela nova (e o banco de questões seja regravado agora).
-void JogarPartida(const QString& nome) {
-    if (!fJogo) CriarForm(fJogo);
-    struct Liberar {
-        ~Liberar() {
-            TfJogo* j = fJogo;
-            fJogo = nullptr;
-            if (j) j->Release();
-        }
-    } liberar;
-    fJogo->NomeJogador = nome;
-    fJogo->ShowModal();
 }
 
 } // namespace
@@ -156,6 +140,10 @@ TfNome::TfNome() : TForm(QStringLiteral("fNome")) {
     DefinirTamanho(443, 528);
     AplicarAlinhamentoArvore(this);
 }
+
+void TfNome::PrepararParaJogar() { edNome->SetText(kPromptNome); }
+
+void TfNome::PrepararAposPartida() { edNome->SetText(kConviteFim); }
 
 void TfNome::FormCreate() {
     AjustaForm(this);
@@ -255,7 +243,7 @@ void TfNome::edeMailKeyPress(QChar& Key) {
     AcrescentarJogador(nome, email);
     Close();
     Hide();
-    JogarPartida(nome);
+    PedidosDoPrograma().EntrarEmCampo(nome);
 }
 
 void TfNome::sgJogadoresDblClick() {
@@ -265,7 +253,7 @@ void TfNome::sgJogadoresDblClick() {
     Close();
     Hide();
     EscolherJogador(n);
-    JogarPartida(JogadorAtual.Nome.Texto().trimmed());
+    PedidosDoPrograma().EntrarEmCampo(JogadorAtual.Nome.Texto().trimmed());
 }
 
 void TfNome::Image2Click() {
@@ -299,7 +287,7 @@ void TfNome::btAlbumClick() {
     // O jogador marcado passa a ser o jogador em jogo antes: o álbum mostra e guarda
     // JogadorAtual, que a carga da lista deixou com o último registro do arquivo.
     if (!EscolherJogador(n)) return;
-    AbrirAlbum(PrimeiraPaginaComFigurinha());
+    PedidosDoPrograma().AbrirAlbumDoJogador();
 }
 
 void TfNome::AvisarCaractere(TEdit* ed, const QString& recusado) {

@@ -23,6 +23,10 @@ public:
     // Aviso curto quando o jogador digita um caractere que o arquivo não guarda.
     plataforma::TLabel* lbAviso;
 
+    // O convite no campo do nome: o da abertura pelo menu e o que fica depois de uma partida.
+    void PrepararParaJogar();
+    void PrepararAposPartida();
+
     void FormCreate() override;
     void FormActivate() override;
     void FormDeactivate() override;

@@ -5,11 +5,10 @@
 #include "album/aparencia.h"
 #include "album/figurinhas.h"
 #include "album/jogadores.h"
-#include "album/uAlbum.h"
 #include "plataforma/erros.h"
 #include "plataforma/espera.h"
 #include "plataforma/kit.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
 
 #include <QKeyEvent>
 #include <QStringList>
@@ -152,17 +151,4 @@ void TfPacotinho::keyPressEvent(QKeyEvent* e) {
         return;
     }
     TForm::keyPressEvent(e);
-}
-
-void AbrirPacotinhoDaPartida() {
-    if (FigurinhasGanhas == 0 || !fPacotinho || !fAlbum) return;
-    // O pacotinho e o álbum trabalham sobre JogadorAtual, que precisa ser a cópia da posição
-    // NumJogadorAtual: a lista pode tê-la trocado pelo último registro do arquivo. Sem jogador
-    // em jogo não há onde guardar as figurinhas.
-    if (!EscolherJogador(NumJogadorAtual)) return;
-    fPacotinho->NovoPacotinho();
-    fPacotinho->ShowModal();
-    const int nova = fPacotinho->Modelo().PrimeiraNova();
-    const int pagina = nova > 0 ? PaginaDaFigurinha(nova) : 0;
-    AbrirAlbum(pagina);
 }

@@ -58,8 +58,3 @@ private:
 
 // "Você ganhou 3 figurinhas!" (no singular para uma).
 QString TextoFigurinhasGanhas(int n);
-
-// Depois do placar de uma partida que ganhou figurinhas: o pacotinho e, ao deixá-lo (aberto
-// ou não: sair sem abrir abre antes), o álbum na página da primeira figurinha nova; sair do
-// álbum grava tudo. Sem figurinhas ganhas, ou sem jogador em jogo, não abre nada.
-void AbrirPacotinhoDaPartida();

@@ -7,7 +7,7 @@
 #include "plataforma/erros.h"
 #include "plataforma/kit.h"
 #include "plataforma/som.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
 
 #include <QFile>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 // sem estourar nada, e a regravação devolve o arquivo como veio (só muda a marca da primeira).
 #include "apoio_fuzz.h"
 #include "match/questoes.h"
-#include "shell/decodifica.h"
+#include "match/decodifica.h"
 
 #include <algorithm>
 

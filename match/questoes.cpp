@@ -8,7 +8,7 @@
 #include "plataforma/erros.h"
 #include "plataforma/pastadados.h"
 #include "plataforma/zeragem.h"
-#include "shell/decodifica.h"
+#include "match/decodifica.h"
 
 #include <algorithm>
 #include <cstring>

@@ -31,9 +31,13 @@ DesfechoPenalti DesfechoDoPenalti(int qtdChutes, bool fezGol) {
 }
 
 int SortearOpcaoAEliminar(int posCerta) {
-    plataforma::Randomize();
+    return SortearOpcaoAEliminar(posCerta, plataforma::GeradorDoPrograma());
+}
+
+int SortearOpcaoAEliminar(int posCerta, plataforma::Gerador& gerador) {
+    gerador.Randomize();
     int k = 0;
-    do k = plataforma::Random(4);
+    do k = gerador.Random(4);
     while (k < 1 || k > 3 || k == posCerta);
     return k;
 }

@@ -4,6 +4,9 @@
 // Regras da partida, sem janela: o bônus da quarta questão, o prêmio do placar final, o efeito
 // de um pênalti na partida e se o banco dá para começar ou seguir. As janelas leem a entrada,
 // perguntam aqui e mostram a resposta.
+namespace plataforma {
+class Gerador;
+}
 
 // Bônus julgado ao confirmar a quarta questão. Só uma vitória ganha bônus.
 struct BonusPartida {
@@ -35,6 +38,7 @@ DesfechoPenalti DesfechoDoPenalti(int qtdChutes, bool fezGol);
 // Posição (1 a 3) da opção errada que o gol de pênalti elimina, com a mesma chance para as
 // duas. Ressemeia o gerador e sorteia de 0 a 3 até cair numa posição errada.
 int SortearOpcaoAEliminar(int posCerta);
+int SortearOpcaoAEliminar(int posCerta, plataforma::Gerador& gerador);
 
 // Uma partida precisa de tantas questões utilizáveis.
 constexpr int kQuestoesPorPartida = 4;

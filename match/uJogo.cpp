@@ -6,10 +6,7 @@
 
 #include "match/uJogo_partes.h"
 #include "album/figurinhas.h"
-#include "dialogs/fMsg.h"
 #include "match/questoes.h"
-#include "match/uPlacar.h"
-#include "penalty/uAjudaGol.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/dialogos.h"
@@ -18,8 +15,8 @@
 #include "plataforma/kit.h"
 #include "plataforma/som.h"
 #include "plataforma/zeragem.h"
-#include "shell/estado.h"
-#include "shell/uPrin.h"
+#include "comum/estado.h"
+#include "comum/pedidos.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -30,18 +27,8 @@
 using namespace plataforma;
 using namespace partida;
 
-std::int32_t QuestaoAtual = 0;
-std::int32_t PosCerta = 0;
-std::int32_t OpcaoEscolhida = 0;
-std::int32_t OpcaoEliminada = 0;
-std::int32_t NumQuestao = 0;
-std::int32_t QuestoesPorJogo = 0;
-bool AjudaUsada = false;
-bool FimDeJogo = false;
 std::int32_t FaseBandeira = 0;
 std::int32_t ContaPiscadas = 0;
-std::int32_t BonusJulgado = 0;
-std::vector<int> QuestoesDaPartida;
 
 const QString kTextoNovaRodada =
     QStringLiteral("Você já jogou todas as perguntas do banco! Começa uma nova rodada: as "
@@ -285,17 +272,31 @@ void TfJogo::FormCreate() {
     AjustaForm(this);
     for (TLabel* lb : {lbPergunta, lbOp1, lbOp2, lbOp3, dbtComplemento, lbLegenda, lbJogador, lbBonus})
         lb->GuardarFonteCheia();
-    QuestoesPorJogo = 4;
-    FimDeJogo = false;
-    NumQuestao = 1;
-    OpcaoEscolhida = 0;
-    OpcaoEliminada = 0;
+    // Cada janela da partida é uma partida nova: placar zerado, primeira questão, nada
+    // escolhido nem eliminado.
+    partida_ = &PedidosDoPrograma().NovaPartida();
+    connect(partida_, &Partida::questaoSorteada, this, [this](int q) {
+        MostrarPergunta(TabQuestoes[q].Pergunta.Texto());
+    });
+    connect(partida_, &Partida::opcoesPostas, this, [this](int certa, int errada1, int errada2) {
+        const int q = partida_->QuestaoAtual;
+        const TRegQuestao& r = TabQuestoes[q >= 1 && q <= QtdQuestoes ? q : 0];
+        MostrarOpcao(certa, r.OpCerta.Texto());
+        MostrarOpcao(errada1, r.OpErrada1.Texto());
+        MostrarOpcao(errada2, r.OpErrada2.Texto());
+    });
+    connect(partida_, &Partida::rodadaNova, this, [] { MostrarMensagem(kTextoNovaRodada); });
     ContaPiscadas = 0;
-    fPrin->GolsPro = 0;
-    fPrin->GolsContra = 0;
     lbBonus->hide();
-    BonusJulgado = 0;
     CarregaQuestoes();
+}
+
+void TfJogo::RecolherPlacar() {
+    lbBonus->hide();
+    lbJogador->move(imBolaPt1->x(), lbJogador->y());
+    // O rótulo volta ao começo da fila: as bolinhas dos gols saem, para ele não ficar por
+    // cima delas enquanto a partida aparece atrás do placar.
+    for (int i = 1; i <= 6; ++i) BolaPro(i)->hide();
 }
 
 void TfJogo::FormDestroy() { GravaQuestoes(); }
@@ -304,10 +305,8 @@ void TfJogo::FormDestroy() { GravaQuestoes(); }
 void TfJogo::FormClose() { tmBolas->SetEnabled(false); }
 
 bool TfJogo::PartidaPodeComecar() {
+    const Abertura abertura = partida_->Abrir();
     const int utilizaveis = QtdQuestoesUtilizaveis();
-    const Abertura abertura = AberturaDaPartida(QtdQuestoes, utilizaveis, QtdQuestoesSorteaveis());
-    // Com a rodada nova já aqui, as quatro questões vêm todas dela.
-    if (abertura == Abertura::ComecaComRodadaNova) NovaRodada();
     if (abertura == Abertura::Comeca || abertura == Abertura::ComecaComRodadaNova) return true;
     QString texto;
     if (abertura == Abertura::BancoVazio)
@@ -331,7 +330,6 @@ bool TfJogo::PartidaPodeComecar() {
 }
 
 void TfJogo::FormActivate() {
-    QuestoesDaPartida.clear();
     // Sem questões para uma partida inteira ela nem começa: nenhuma figurinha é gasta.
     if (!PartidaPodeComecar()) {
         Close();
@@ -342,15 +340,14 @@ void TfJogo::FormActivate() {
         TocarSomEmLaco(Som::Estadio2);
     else
         PararSom();
-    AjudaUsada = false;
     lbJogador->SetCaption(QStringLiteral("Jogador: ") + NomeJogador);
     PosicionarJogador(imBolaPt1->x());
     // Uma figura que não abre não impede a partida: o erro aparece e o jogo segue sem ela.
     Guardar([this] { SortearFigurinha(true, Imagem, lbLegenda); });
     lbLegenda->CaberNaArea();
-    SorteiaQuestao();
-    PosCerta = MostraOpcoes();
-    lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(NumQuestao));
+    partida_->SorteiaQuestao();
+    partida_->MostraOpcoes();
+    lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(partida_->NumQuestao));
     FocarPrimeiraOpcao();
     AnunciarQuestao();
 }
@@ -432,14 +429,7 @@ void TfJogo::keyPressEvent(QKeyEvent* e) {
     if (Painel(k)->isEnabled() && Painel(k)->isVisibleTo(this)) Guardar([this, k] { lbOp1Click(k); });
 }
 
-void ZerarEstadoPartida() {
-    QuestoesDaPartida.clear();
-    QuestaoAtual = PosCerta = OpcaoEscolhida = OpcaoEliminada = 0;
-    NumQuestao = QuestoesPorJogo = 0;
-    AjudaUsada = FimDeJogo = false;
-    FaseBandeira = ContaPiscadas = 0;
-    BonusJulgado = 0;
-}
+void ZerarEstadoPartida() { FaseBandeira = ContaPiscadas = 0; }
 
 // Zerada junto com todo o estado global (plataforma/zeragem.h).
 namespace {

@@ -3,10 +3,11 @@
 #pragma once
 // Janela da partida: a questão com as três opções, a confirmação, a revelação da resposta
 // certa, as ajudas e o placar em bolinhas com a torcida.
-#include "match/regras.h"
+#include "match/partida.h"
 #include "plataforma/controles.h"
 #include "plataforma/formulario.h"
 
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,11 @@ public:
     plataforma::TLabel* lbAviso;
 
     QString NomeJogador; // posto pela lista de jogadores antes de mostrar a janela
+
+    // A partida que esta janela mostra (recebida do condutor ao ser criada).
+    Partida& Modelo() const { return *partida_; }
+    // Fim da partida, atrás do placar: sem bônus, sem bolinhas dos gols e o jogador no começo.
+    void RecolherPlacar();
 
     void FormCreate() override;
     void FormActivate() override;
@@ -100,6 +106,7 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
+    QPointer<Partida> partida_;
     bool esperandoContinuar_ = false;
     bool engolirSoltura_ = false;
     void EncerrarRevelacao();
@@ -107,33 +114,15 @@ private:
     bool PartidaPodeComecar();
 };
 
-// Estado da partida (global: sobrevive à janela, que é recriada a cada partida).
-extern std::int32_t QuestaoAtual;
-extern std::int32_t PosCerta;
-extern std::int32_t OpcaoEscolhida;
-extern std::int32_t OpcaoEliminada;
-extern std::int32_t NumQuestao;
-extern std::int32_t QuestoesPorJogo;
-extern bool AjudaUsada;
-extern bool FimDeJogo;
+// Fases da revelação (globais: seguem de partida em partida).
 extern std::int32_t FaseBandeira; // nunca volta a 0: segue de revelação em revelação
 extern std::int32_t ContaPiscadas;
-// Figurinhas bônus julgadas ao confirmar a quarta questão (0 antes dela); o placar final as soma.
-extern std::int32_t BonusJulgado;
-// Questões que a partida em curso já mostrou (a rodada nova não as devolve a ela).
-extern std::vector<int> QuestoesDaPartida;
 extern const QString kTextoNovaRodada;
 
-// Sorteia uma questão ainda não feita, marca-a feita nas duas tabelas e mostra o texto.
-// Sem nenhuma questão sorteável não muda nada e devolve false.
+// Na partida da janela da partida (fJogo): sorteia uma questão e a mostra; sem nenhuma
+// sorteável não muda nada e devolve false.
 bool SorteiaQuestao();
-// Todas as questões utilizáveis já foram feitas: avisa o jogador, limpa as marcas (menos as
-// das questões desta partida) e regrava o banco de uma vez.
-void NovaRodada();
-// Há questão para sortear, começando uma rodada nova se preciso; false só num banco sem
-// nenhuma questão utilizável.
-bool GarantirQuestao();
-// Distribui as três opções de QuestaoAtual em posições sorteadas; devolve a posição da certa.
+// As três opções da questão atual em posições sorteadas, na tela; devolve a posição da certa.
 int MostraOpcoes();
 // Uma das duas opções erradas (diferente de PosCerta), com a mesma chance.
 int SorteiaOpcaoErrada();
@@ -149,5 +138,5 @@ void CresceBola(plataforma::TImage* imagem); // 600 ms
 void MostraGols(int n);
 void MostraGolsSofridos(int n);
 
-// Volta o estado da partida ao do início do programa (para os testes).
+// Volta as fases da revelação ao início do programa (para os testes).
 void ZerarEstadoPartida();

@@ -5,7 +5,7 @@
 
 #include "plataforma/aleatorio.h"
 #include "plataforma/espera.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
 
 #include <algorithm>
 

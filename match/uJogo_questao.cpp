@@ -5,13 +5,12 @@
 
 #include "match/questoes.h"
 #include "match/uJogo_partes.h"
-#include "match/uPlacar.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/kit.h"
 #include "plataforma/som.h"
-#include "shell/estado.h"
-#include "shell/uPrin.h"
+#include "comum/estado.h"
+#include "comum/pedidos.h"
 
 #include <algorithm>
 #include <vector>
@@ -54,7 +53,7 @@ void HabilitarPaineis(bool sim) {
 void DescreverOpcoes() {
     for (int k = 1; k <= 3; ++k) {
         QString estado;
-        if (k == OpcaoEliminada) estado = QStringLiteral("eliminada");
+        if (k == fJogo->Modelo().OpcaoEliminada) estado = QStringLiteral("eliminada");
         else if (fJogo->Painel(k)->BevelOuter == Chanfro::Alto) estado = QStringLiteral("escolhida");
         fJogo->Painel(k)->setAccessibleDescription(estado);
     }
@@ -92,22 +91,23 @@ void TfJogo::MostrarComplemento(const QString& texto) {
 }
 
 void TfJogo::AnunciarQuestao() {
-    QString t = QStringLiteral("Questão %1. %2").arg(NumQuestao).arg(lbPergunta->Caption());
+    QString t = QStringLiteral("Questão %1. %2").arg(Modelo().NumQuestao).arg(lbPergunta->Caption());
     for (int k = 1; k <= 3; ++k)
         t += QStringLiteral(" %1. %2").arg(QLatin1String(kLetras[k]), TextoOpcao(k)->Caption());
     Avisar(t);
 }
 
 void TfJogo::lbOp1Click(int tag) {
-    if (tag < 1 || tag > 3) return;
-    if (tag == OpcaoEliminada) {
+    switch (Modelo().Escolher(tag)) {
+    case Partida::Escolha::Recusada: return;
+    case Partida::Escolha::Eliminada:
         MostrarMensagem(QStringLiteral("Não escolha a opção que já foi eliminada"));
         return;
+    case Partida::Escolha::Feita: break;
     }
     imSim->show();
     imNao->show();
     MarcaPainel(Painel(tag));
-    OpcaoEscolhida = tag;
     HabilitarPaineis(false);
     // O Enter seguinte confirma: o foco vai para a confirmação (se estava nesta janela).
     if (isActiveWindow() || focusWidget()) imSim->setFocus();
@@ -122,9 +122,10 @@ void TfJogo::imNaoClick() {
     if (focoNaResposta) setFocus();
     imNao->hide();
     imSim->hide();
-    if (OpcaoEscolhida >= 1 && OpcaoEscolhida <= 3) MarcaPainel(Painel(OpcaoEscolhida));
+    const int escolhida = Modelo().OpcaoEscolhida;
+    if (escolhida >= 1 && escolhida <= 3) MarcaPainel(Painel(escolhida));
     HabilitarPaineis(true);
-    OpcaoEscolhida = 0;
+    Modelo().Desistir();
     if (focoNaResposta) FocarPrimeiraOpcao();
 }
 
@@ -135,42 +136,38 @@ void TfJogo::imSimClick() {
     if (focoNaResposta) setFocus(); // antes de esconder as figuras: o foco não cai num botão
     imSim->hide();
     imNao->hide();
-    if (QuestaoAtual >= 1 && QuestaoAtual <= QtdQuestoes)
-        MostrarComplemento(TabQuestoes[QuestaoAtual].Complemento.Texto());
+    Partida& partida = Modelo();
+    if (partida.QuestaoAtual >= 1 && partida.QuestaoAtual <= QtdQuestoes)
+        MostrarComplemento(TabQuestoes[partida.QuestaoAtual].Complemento.Texto());
     dbtComplemento->show();
     if (focoNaResposta) dbtComplemento->setFocus();
-    TfPrin* placar = fPrin;
-    const bool certa = OpcaoEscolhida == PosCerta;
+    const Partida::Confirmacao confirmada = partida.Confirmar();
+    const bool certa = confirmada.Certa;
     {
-        const int k = std::clamp(PosCerta, 1, 3);
+        const int k = std::clamp(partida.PosCerta, 1, 3);
         QString aviso = certa ? QStringLiteral("Certo! Gol!")
                               : QStringLiteral("Errado. A resposta certa é a %1: %2.")
                                     .arg(QLatin1String(kLetras[k]), TextoOpcao(k)->Caption());
         aviso += QLatin1Char(' ') + dbtComplemento->Caption();
-        aviso += QStringLiteral(" Placar: %1 x %2.")
-                     .arg(placar->GolsPro + (certa ? 1 : 0))
-                     .arg(placar->GolsContra + (certa ? 0 : 1));
+        aviso += QStringLiteral(" Placar: %1 x %2.").arg(partida.GolsPro).arg(partida.GolsContra);
         if (ExplicacaoAteContinuar()) aviso += QLatin1Char(' ') + kTextoContinuar;
         Avisar(aviso);
     }
     if (certa) {
         if (SomLigado) TocarSom(Som::Acerto);
-        ++placar->GolsPro;
-        MostraGols(placar->GolsPro);
+        MostraGols(partida.GolsPro);
     } else {
-        ++placar->GolsContra;
         if (SomLigado) {
             const int r = Random(10);
             if (r >= 1 && r <= 5) TocarSom(Som::Errada1);
             else if (r >= 6) TocarSom(Som::Errada2);
         }
-        MostraGolsSofridos(placar->GolsContra);
+        MostraGolsSofridos(partida.GolsContra);
     }
     LimpaOpcoes();
-    if (NumQuestao == 4) {
-        const BonusPartida julgado = JulgarBonus(placar->GolsPro, placar->GolsContra, AjudaUsada);
-        BonusJulgado = julgado.Figurinhas();
-        const Premio premio = PremioFinal(placar->GolsPro, placar->GolsContra, BonusJulgado);
+    if (confirmada.JulgouBonus) {
+        const BonusPartida& julgado = confirmada.Bonus;
+        const Premio premio = partida.PremioDaPartida();
         // Numa derrota as figurinhas ficam como estavam: o placar final é que as zera.
         if (premio.Resultado != ResultadoPartida::Derrota) FigurinhasGanhas = premio.Figurinhas;
         QString bonus;
@@ -184,7 +181,6 @@ void TfJogo::imSimClick() {
         lbBonus->setAccessibleName(bonus);
         lbBonus->show();
     }
-    if (NumQuestao >= QuestoesPorJogo) FimDeJogo = true;
     Revelar();
     bbAuxilio->setEnabled(true);
 }
@@ -192,12 +188,12 @@ void TfJogo::imSimClick() {
 void TfJogo::Revelar() {
     tmBolas->SetEnabled(true);
     for (int k = 1; k <= 3; ++k)
-        if (k == PosCerta)
+        if (k == Modelo().PosCerta)
             Painel(k)->setAccessibleDescription(QStringLiteral("resposta certa"));
 }
 
 void TfJogo::tmBolasTimer() {
-    const int k = std::clamp(PosCerta, 1, 3);
+    const int k = std::clamp(Modelo().PosCerta, 1, 3);
     if (FaseBandeira >= 1 && FaseBandeira <= 4)
         for (int f = 1; f <= 4; ++f) Marcador(k, f)->setVisible(f == FaseBandeira);
     FaseBandeira = FaseBandeira >= 4 ? 1 : FaseBandeira + 1;
@@ -227,7 +223,9 @@ void TfJogo::EncerrarRevelacao() {
     ContaPiscadas = 0;
     for (int k = 1; k <= 3; ++k)
         for (int f = 1; f <= 4; ++f) Marcador(k, f)->hide();
-    if (OpcaoEscolhida >= 1 && OpcaoEscolhida <= 3) MarcaPainel(Painel(OpcaoEscolhida));
+    Partida& partida = Modelo();
+    if (partida.OpcaoEscolhida >= 1 && partida.OpcaoEscolhida <= 3)
+        MarcaPainel(Painel(partida.OpcaoEscolhida));
     for (int k = 1; k <= 3; ++k) {
         DefinirCorFontePainel(Painel(k), kMarinho);
         QFont f = Painel(k)->font();
@@ -240,16 +238,11 @@ void TfJogo::EncerrarRevelacao() {
     tmBolas->SetEnabled(false);
     dbtComplemento->hide();
     MostrarComplemento(QString());
-    // Sem questão nova para sortear começa uma rodada nova; só um banco sem nenhuma questão
-    // utilizável acabaria a partida aqui.
-    const bool fim = FimDeJogo || !GarantirQuestao();
+    // A próxima questão, ou o fim (a última questão, ou um banco sem nenhuma utilizável).
+    const bool fim = !partida.Seguir();
     if (!fim) {
-        SorteiaQuestao();
-        PosCerta = MostraOpcoes();
-        OpcaoEscolhida = 0;
-        ++NumQuestao;
-        lbNumQuestao->SetCaption(QString::number(NumQuestao));
-        lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(NumQuestao));
+        lbNumQuestao->SetCaption(QString::number(partida.NumQuestao));
+        lbNumQuestao->setAccessibleName(QStringLiteral("Questão %1").arg(partida.NumQuestao));
         AnunciarQuestao();
     }
     HabilitarPaineis(true);
@@ -257,46 +250,15 @@ void TfJogo::EncerrarRevelacao() {
     // O foco que estava na explicação (ou em nada à vista) vai para a primeira opção.
     if (!fim && focoSemLugar) FocarPrimeiraOpcao();
     if (fim) {
-        FimDaPartida();
+        PedidosDoPrograma().FimDaPartida();
         Close();
-        FimDeJogo = false;
-        QuestoesPorJogo = 4;
         tmBolas->SetEnabled(false);
     }
 }
 
-bool SorteiaQuestao() {
-    std::vector<int> candidatas;
-    for (int i = 1; i <= QtdQuestoes; ++i)
-        if (QuestaoSorteavel(i)) candidatas.push_back(TabQuestoes[i].NumRegistro);
-    if (candidatas.empty()) return false;
-    QuestaoAtual = candidatas[static_cast<std::size_t>(Random(static_cast<int>(candidatas.size())))];
-    MarcaQuestaoFeita(QuestaoAtual);
-    QuestoesDaPartida.push_back(QuestaoAtual);
-    if (fJogo) fJogo->MostrarPergunta(TabQuestoes[QuestaoAtual].Pergunta.Texto());
-    return true;
-}
+bool SorteiaQuestao() { return fJogo && fJogo->Modelo().SorteiaQuestao(); }
 
-int MostraOpcoes() {
-    const bool valida = QuestaoAtual >= 1 && QuestaoAtual <= QtdQuestoes;
-    const TRegQuestao& q = TabQuestoes[valida ? QuestaoAtual : 0];
-    bool livre[4] = {false, true, true, true};
-    // A n-ésima posição livre (n a partir de 0).
-    auto livreNumero = [&](int n) {
-        for (int k = 1; k <= 3; ++k)
-            if (livre[k] && n-- == 0) return k;
-        return 0;
-    };
-    auto por = [&](int k, const QString& texto) {
-        livre[k] = false;
-        if (fJogo) fJogo->MostrarOpcao(k, texto);
-    };
-    const int certa = livreNumero(Random(3));
-    por(certa, q.OpCerta.Texto());
-    por(livreNumero(Random(2)), q.OpErrada1.Texto());
-    por(livreNumero(0), q.OpErrada2.Texto());
-    return certa;
-}
+int MostraOpcoes() { return fJogo ? fJogo->Modelo().MostraOpcoes() : 0; }
 
 void MarcaPainel(TPanel* painel) {
     if (!painel || !fJogo) return;
@@ -304,7 +266,7 @@ void MarcaPainel(TPanel* painel) {
     else AparenciaEscolhida(painel);
     AplicarAlinhamento(painel); // a largura do chanfro mudou a área dos rótulos
     for (int k = 1; k <= 3; ++k) {
-        if (k == OpcaoEliminada) continue;
+        if (k == fJogo->Modelo().OpcaoEliminada) continue;
         const QColor c = CorFontePainel(fJogo->Painel(k));
         CorDoRotulo(fJogo->Letra(k), c);
         CorDoRotulo(fJogo->TextoOpcao(k), c);
@@ -313,7 +275,9 @@ void MarcaPainel(TPanel* painel) {
     for (int k = 1; k <= 3; ++k) fJogo->Painel(k)->repaint();
 }
 
-int SorteiaOpcaoErrada() { return SortearOpcaoAEliminar(PosCerta); }
+int SorteiaOpcaoErrada() {
+    return fJogo ? SortearOpcaoAEliminar(fJogo->Modelo().PosCerta) : SortearOpcaoAEliminar(0);
+}
 
 void LimpaOpcoes() {
     if (!fJogo) return;
@@ -325,7 +289,7 @@ void LimpaOpcoes() {
         fJogo->Painel(k)->Color = kLima;
         fJogo->Painel(k)->update();
     }
-    OpcaoEliminada = 0;
+    fJogo->Modelo().LimparEliminada();
     DescreverOpcoes();
 }
 
@@ -338,31 +302,6 @@ void EliminaOpcao(int k) {
     }
     fJogo->Painel(k)->Color = kCeleste;
     fJogo->Painel(k)->update();
-    OpcaoEliminada = k;
+    fJogo->Modelo().Eliminar(k);
     DescreverOpcoes();
-}
-
-void NovaRodada() {
-    MostrarMensagem(kTextoNovaRodada);
-    // As questões que esta partida já mostrou continuam feitas: não voltam na mesma partida.
-    // Só num banco tão pequeno que a partida usou todas elas volta uma delas (nunca a que
-    // está na tela).
-    LimpaMarcasFeitas(QuestoesDaPartida);
-    if (QtdQuestoesSorteaveis() == 0) {
-        std::vector<int> naTela;
-        if (QuestaoAtual >= 1) naTela.push_back(QuestaoAtual);
-        LimpaMarcasFeitas(naTela);
-    }
-    // Uma regravação só, atômica: o arquivo passa a ter as marcas da rodada nova.
-    GravaQuestoes();
-}
-
-bool GarantirQuestao() {
-    switch (AntesDoSorteio(QtdQuestoesUtilizaveis(), QtdQuestoesSorteaveis())) {
-    case ProximaQuestao::Pronta: return true;
-    case ProximaQuestao::Nenhuma: return false;
-    case ProximaQuestao::RodadaNova: break;
-    }
-    NovaRodada();
-    return QtdQuestoesSorteaveis() > 0;
 }

@@ -2,13 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/uPlacar.h"
 
-#include "album/uNome.h"
-#include "album/uPacotinho.h"
-#include "match/uJogo.h"
 #include "plataforma/erros.h"
 #include "plataforma/kit.h"
-#include "shell/estado.h"
-#include "shell/uPrin.h"
+#include "comum/estado.h"
 
 #include <QKeyEvent>
 
@@ -93,59 +89,35 @@ void TfPlacar::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void FimDaPartida() {
-    const int pro = fPrin->GolsPro, contra = fPrin->GolsContra;
-    fPlacar->lbPlacar->SetCaption(QStringLiteral("%1 x %2").arg(pro).arg(contra));
-    // O bônus é o da partida que está na tela; sem ela, nenhum.
-    const Premio premio = PremioFinal(pro, contra, fJogo ? BonusJulgado : 0);
-    FigurinhasGanhas = static_cast<std::uint8_t>(premio.Figurinhas);
+void TfPlacar::MostrarResultado(int pro, int contra, const Premio& premio) {
+    lbPlacar->SetCaption(QStringLiteral("%1 x %2").arg(pro).arg(contra));
     QColor corResultado;
     switch (premio.Resultado) {
     case ResultadoPartida::Vitoria:
-        fPlacar->lbGanhou->SetCaption(QStringLiteral("Você ganhou!"));
+        lbGanhou->SetCaption(QStringLiteral("Você ganhou!"));
         corResultado = cor::Lima;
         break;
     case ResultadoPartida::Empate:
-        fPlacar->lbGanhou->SetCaption(QStringLiteral("Empatou!"));
+        lbGanhou->SetCaption(QStringLiteral("Empatou!"));
         corResultado = kCorEmpate;
         break;
     case ResultadoPartida::Derrota:
-        fPlacar->lbGanhou->SetCaption(QStringLiteral("Você perdeu!"));
+        lbGanhou->SetCaption(QStringLiteral("Você perdeu!"));
         corResultado = kCorDerrota;
         break;
     }
-    fPlacar->lbFigurinhas->SetCaption(TextoPremio(FigurinhasGanhas));
-    fPlacar->lbGanhou->CorFonte = corResultado;
-    fPlacar->lbPlacar->CorFonte = corResultado;
-    fPlacar->lbGanhou->update();
-    fPlacar->lbPlacar->update();
+    lbFigurinhas->SetCaption(TextoPremio(premio.Figurinhas));
+    lbGanhou->CorFonte = corResultado;
+    lbPlacar->CorFonte = corResultado;
+    lbGanhou->update();
+    lbPlacar->update();
+}
 
-    QuestoesPorJogo = 4;
-    NumQuestao = 1;
-    AjudaUsada = false;
-    OpcaoEliminada = 0;
-    BonusJulgado = 0;
-    if (fJogo) {
-        fJogo->lbBonus->hide();
-        fJogo->lbJogador->move(fJogo->imBolaPt1->x(), fJogo->lbJogador->y());
-        // O rótulo volta ao começo da fila: as bolinhas dos gols saem, para ele não ficar por
-        // cima delas enquanto a partida aparece atrás do placar.
-        for (int i = 1; i <= 6; ++i) fJogo->BolaPro(i)->hide();
-    }
-    if (fNome) fNome->edNome->SetText(QStringLiteral("Digite aqui seu nome"));
-
-    // A partida fica na tela, atrás do placar, até o tratador que chamou terminar.
-    if (fJogo) fJogo->Close();
+void TfPlacar::AnunciarResultado(int pro, int contra, int figurinhas) {
     // Para o leitor de tela: o resultado inteiro e as figurinhas ganhas.
-    Anunciar(fPlacar->Panel1,
-             QStringLiteral("Placar final: %1 x %2. %3 Figurinhas ganhas: %4.")
-                 .arg(pro)
-                 .arg(contra)
-                 .arg(fPlacar->lbGanhou->Caption())
-                 .arg(FigurinhasGanhas));
-    fPlacar->ShowModal();
-    fPrin->GolsPro = 0;
-    fPrin->GolsContra = 0;
-    // As figurinhas ganhas vão para o pacotinho e dele para o álbum do jogador.
-    AbrirPacotinhoDaPartida();
+    Anunciar(Panel1, QStringLiteral("Placar final: %1 x %2. %3 Figurinhas ganhas: %4.")
+                         .arg(pro)
+                         .arg(contra)
+                         .arg(lbGanhou->Caption())
+                         .arg(figurinhas));
 }

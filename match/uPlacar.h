@@ -3,6 +3,7 @@
 #pragma once
 // Placar final: o resultado em números grandes, em palavras e em cor. Um clique em qualquer
 // lugar fecha.
+#include "match/regras.h"
 #include "plataforma/cliquefora.h"
 #include "plataforma/controles.h"
 #include "plataforma/formulario.h"
@@ -25,6 +26,9 @@ public:
     void FormActivate() override;
     void FormClose() override;
     void Panel1Click();
+    // O resultado da partida que acabou: placar, palavras, cor e o prêmio.
+    void MostrarResultado(int pro, int contra, const Premio& premio);
+    void AnunciarResultado(int pro, int contra, int figurinhas);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -37,8 +41,3 @@ private:
 
 // A linha do placar sob o resultado: quantas figurinhas a partida ganhou.
 QString TextoPremio(int figurinhas);
-
-// Fim da partida: preenche o placar, acerta as figurinhas ganhas, volta o estado da partida ao
-// início, fecha a partida e mostra o placar em modal; depois que o jogador o fecha, zera o
-// placar e, se a partida ganhou figurinhas, abre o pacotinho e o álbum.
-void FimDaPartida();

@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "penalty/uAjudaGol.h"
 
-#include "dialogs/fMsg.h"
 #include "match/regras.h"
-#include "match/uJogo.h"
 #include "penalty/regras.h"
 #include "plataforma/tela.h"
 #include "plataforma/aleatorio.h"
@@ -13,7 +11,8 @@
 #include "plataforma/espera.h"
 #include "plataforma/kit.h"
 #include "plataforma/som.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "comum/pedidos.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -348,10 +347,9 @@ void TfAjudaGol::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void TfAjudaGol::Image2Click() {
-    if (!fMensagens) CriarForm(fMensagens);
     // Sem a figura a ajuda não abre e a cobrança segue.
-    fMensagens->MostrarAjuda(QStringLiteral(".\\PastaImgHelp\\ImagemExp14.jpg"),
-                             QStringLiteral("OK"));
+    PedidosDoPrograma().MostrarAjuda(QStringLiteral(".\\PastaImgHelp\\ImagemExp14.jpg"),
+                                     QStringLiteral("OK"));
     if (isVisible() && !FimPedido()) {
         activateWindow();
         setFocus();
@@ -370,7 +368,8 @@ void TfAjudaGol::imSairClick() {
     if (EmModal() && FimPedido()) return; // já está saindo
     const int topo = y();
     TocarSom(Som::Saida);
-    const int altura = fJogo ? fJogo->height() : height();
+    const int partida = PedidosDoPrograma().AlturaDaPartida();
+    const int altura = partida > 0 ? partida : height();
     const int passos = altura / 5;
     for (int i = 0; i < passos; ++i) {
         PassoDeSaida({x(), topo + 5 * (i + 1)}, i, passos);

@@ -29,4 +29,13 @@ void Randomize() { CosturaGerador()->Randomize(); }
 
 int Random(int n) { return n <= 0 ? 0 : CosturaGerador()->Random(n); }
 
+Gerador& GeradorDoPrograma() {
+    struct Repasse : Gerador {
+        void Randomize() override { plataforma::Randomize(); }
+        int Random(int n) override { return plataforma::Random(n); }
+    };
+    static Repasse r;
+    return r;
+}
+
 } // namespace plataforma

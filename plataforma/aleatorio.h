@@ -17,4 +17,8 @@ Costura<Gerador>& CosturaGerador();
 void Randomize();  // nova semente a partir do relógio
 int Random(int n); // uniforme em 0..n-1 (0 quando n <= 0)
 
+// O gerador do programa para quem o recebe por injeção: cada sorteio vai ao gerador instalado
+// na hora (um teste pode trocá-lo depois de entregue).
+Gerador& GeradorDoPrograma();
+
 } // namespace plataforma

@@ -2,20 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/programa.h"
 
-#include "album/uAlbum.h"
-#include "album/uNome.h"
-#include "album/uPacotinho.h"
-#include "dialogs/fMsg.h"
-#include "match/uJogo.h"
-#include "match/uPlacar.h"
-#include "penalty/uAjudaGol.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/registros.h"
 #include "plataforma/fontes.h"
 #include "plataforma/formulario.h"
 #include "plataforma/pastadados.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/trava.h"
 #include "shell/uPrin.h"
 
@@ -67,17 +61,6 @@ void IniciarMenu(QApplication& app) {
     LerSomGuardado();
     LerExplicacaoGuardada();
     plataforma::CriarForm(fPrin);
-}
-
-void CriarJanelasQueFaltam() {
-    using plataforma::CriarForm;
-    if (!fJogo) CriarForm(fJogo);
-    if (!fAjudaGol) CriarForm(fAjudaGol);
-    if (!fNome) CriarForm(fNome);
-    if (!fMensagens) CriarForm(fMensagens);
-    if (!fPlacar) CriarForm(fPlacar);
-    if (!fAlbum) CriarForm(fAlbum);
-    if (!fPacotinho) CriarForm(fPacotinho);
 }
 
 void IniciarQuiqueta(QApplication& app) {

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Entrada do jogo: cria as oito janelas na ordem de sempre e roda o laço de mensagens.
+// Entrada do jogo: trava as pastas, abre o menu, pede ao condutor as outras janelas e roda o
+// laço de mensagens.
+#include "shell/condutor.h"
+
 #include <QString>
 
 class QApplication;
@@ -10,8 +13,6 @@ class QApplication;
 void IniciarQuiqueta(QApplication& app);
 // Só o título e o menu; as outras janelas vêm com CriarJanelasQueFaltam.
 void IniciarMenu(QApplication& app);
-// Cria as janelas que ainda não existem, na ordem de sempre. Pode ser chamada de novo.
-void CriarJanelasQueFaltam();
 // Trava as pastas do jogo (outra cópia aberta: avisa e devolve 1 sem tocar em arquivo nenhum),
 // depois abre o menu e roda o laço até ele fechar; as demais janelas são criadas logo depois
 // da primeira pintura do menu. Devolve o código de saída.

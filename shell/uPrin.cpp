@@ -4,16 +4,14 @@
 
 #include "album/jogadores.h"
 #include "album/legenda.h"
-#include "album/uNome.h"
-#include "dialogs/fMsg.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/espera.h"
 #include "plataforma/kit.h"
 #include "plataforma/navegador.h"
 #include "plataforma/som.h"
-#include "shell/estado.h"
-#include "shell/programa.h"
+#include "comum/estado.h"
+#include "comum/pedidos.h"
 
 #include <QKeyEvent>
 
@@ -171,18 +169,15 @@ void TfPrin::Revelar() {
 
 void TfPrin::Image1Click() {
     PararSom();
-    CriarJanelasQueFaltam(); // um clique logo na abertura chega antes delas
-    fNome->edNome->SetText(QStringLiteral("Digite seu nome"));
-    fNome->ShowModal();
+    PedidosDoPrograma().AbrirListaDeJogadores();
     // De volta ao menu, o som ligado volta a ser o do estádio (a partida o calou ao sair).
     RetomarAmbiente(Som::Estadio1);
 }
 
 void TfPrin::Image3Click() {
     PararSom();
-    if (!fMensagens) CriarForm(fMensagens);
-    fMensagens->MostrarAjuda(QStringLiteral(".\\PastaImgHelp\\ImagemExp1.jpg"),
-                             QStringLiteral("voltar"));
+    PedidosDoPrograma().MostrarAjuda(QStringLiteral(".\\PastaImgHelp\\ImagemExp1.jpg"),
+                                     QStringLiteral("voltar"));
     RetomarAmbiente(Som::Estadio1);
 }
 

@@ -30,10 +30,6 @@ public:
     plataforma::TLabel* Label5;
     plataforma::TLabel* Label6;
 
-    // Placar da partida em andamento.
-    std::int32_t GolsPro = 0;
-    std::int32_t GolsContra = 0;
-
     void FormCreate() override;
     void FormActivate() override;
     void FormClose() override;

@@ -11,7 +11,8 @@
 #include "plataforma/caminhos.h"
 #include "plataforma/formulario.h"
 #include "plataforma/imagens.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,7 +11,8 @@
 #include "plataforma/dialogos.h"
 #include "plataforma/formulario.h"
 #include "plataforma/som.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/uPrin.h"
 
 #include <QApplication>
@@ -50,10 +51,10 @@ void TresBolas(benchmark::State& s) {
 void RevelacaoSoOsTiques(benchmark::State& s) {
     for (auto _ : s) {
         s.PauseTiming();
-        NumQuestao = 1; // nunca a última: a revelação termina numa questão nova
-        FimDeJogo = false;
-        fPrin->GolsContra = 0;
-        fJogo->lbOp1Click(PosCerta % 3 + 1);
+        PartidaAtual().NumQuestao = 1; // nunca a última: a revelação termina numa questão nova
+        PartidaAtual().FimDeJogo = false;
+        PartidaAtual().GolsContra = 0;
+        fJogo->lbOp1Click(PartidaAtual().PosCerta % 3 + 1);
         fJogo->imSimClick();
         fJogo->tmBolas->SetEnabled(false);
         s.ResumeTiming();
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
     plataforma::CriarForm(fJogo);
     fJogo->Show();
     if (!SorteiaQuestao()) return 1;
-    PosCerta = MostraOpcoes();
+    PartidaAtual().PosCerta = MostraOpcoes();
 
     benchmark::Initialize(&argc, argv);
     Relator relator;

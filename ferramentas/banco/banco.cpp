@@ -6,7 +6,7 @@
 #include "plataforma/erros.h"
 #include "plataforma/registros.h"
 #include "plataforma/textocurto.h"
-#include "shell/decodifica.h"
+#include "match/decodifica.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 // no arquivo de registros do jogo, verifica bancos e fontes, lista, limpa as marcas de
 // questão feita e gera o arquivo de legendas das figurinhas.
 #include "match/questoes.h"
-#include "shell/decodifica.h"
+#include "match/decodifica.h"
 
 #include <QByteArray>
 #include <QString>

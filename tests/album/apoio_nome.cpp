@@ -6,7 +6,8 @@
 #include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/controles.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 

@@ -7,7 +7,8 @@
 #include "plataforma/controles.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/erros.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 
 #include <QDir>
 #include <QFile>

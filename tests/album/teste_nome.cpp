@@ -7,7 +7,8 @@
 #include "album/uNome.h"
 #include "match/uJogo.h"
 #include "plataforma/erros.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/uPrin.h"
 
 #include <QApplication>

@@ -10,7 +10,8 @@
 #include "album/uPacotinho.h"
 #include "match/uPlacar.h"
 #include "plataforma/controles.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/uPrin.h"
 
 #include <QFile>
@@ -536,8 +537,8 @@ TEST_F(Album, DepoisDoPlacarPacotinhoEAlbumGuardamNoJogadorCerto) {
     const QByteArray arq = ArquivoDe(3);
     EmJogo(2, arq);
     CarregarJogadores(); // a lista recarregou: JogadorAtual é o jogador 3, NumJogadorAtual 2
-    fPrin->GolsPro = 3;
-    fPrin->GolsContra = 1;
+    PartidaAtual().GolsPro = 3;
+    PartidaAtual().GolsContra = 1;
     plataforma::teste::RoteirizarSorteios({30, 25, 60});
     int paginaNoAlbum = 0;
     QString nomeNoAlbum;
@@ -596,8 +597,8 @@ TEST_F(Album, PlacarSemFigurinhasOuSemJogadorNaoAbreNada) {
             QTest::keyClick(fPacotinho->BitBtn1, Qt::Key_Escape);
         });
         roteiro_->Quando("fAlbum", [](TForm& f) { f.Close(); });
-        fPrin->GolsPro = c.pro;
-        fPrin->GolsContra = c.contra;
+        PartidaAtual().GolsPro = c.pro;
+        PartidaAtual().GolsContra = c.contra;
         FimDaPartida();
         EXPECT_EQ(roteiro_->Mostradas, c.mostradas);
         EXPECT_TRUE(roteiro_->NaoFechadas.empty());

@@ -5,7 +5,8 @@
 // estado global volta ao do arranque antes e depois, pelo ambiente comum).
 #include "apoio/apoio_banco.h"
 #include "match/uJogo.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoio/bancos.h"
 #include "plataforma/erros.h"
-#include "shell/decodifica.h"
+#include "match/decodifica.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -4,7 +4,7 @@
 #include "match/questoes.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/registros.h"
-#include "shell/decodifica.h"
+#include "match/decodifica.h"
 
 #include <QDir>
 #include <QFile>

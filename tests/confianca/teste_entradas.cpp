@@ -14,7 +14,8 @@
 #include "plataforma/caminhos.h"
 #include "plataforma/controles.h"
 #include "plataforma/som.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
@@ -451,7 +452,7 @@ const Caso kCasos[] = {
      [](Entradas& e) {
          UmaPartida(e);
          EXPECT_EQ(QtdQuestoesSorteaveis() + 1, 5); // uma foi feita na partida
-         EXPECT_GE(QuestaoAtual, 1);
+         EXPECT_GE(PartidaAtual().QuestaoAtual, 1);
      }},
     {"TodosOsNumerosDeRegistroForaDoLugar",
      [](Entradas& e) { e.MudarBanco([](int i, TRegQuestao& r) { r.NumRegistro = i + 1; }); },
@@ -470,7 +471,7 @@ const Caso kCasos[] = {
          EXPECT_EQ(QtdQuestoesSorteaveis(), 254); // só a marca 1 é feita; mais a da partida
          EXPECT_FALSE(QuestaoSorteavel(2));
          for (int i = 1; i <= 256; ++i) {
-             if (i != 2 && i != QuestaoAtual) {
+             if (i != 2 && i != PartidaAtual().QuestaoAtual) {
                  EXPECT_TRUE(QuestaoSorteavel(i)) << i;
              }
          }

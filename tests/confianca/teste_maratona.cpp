@@ -21,7 +21,8 @@
 #include "match/uJogo.h"
 #include "match/uPlacar.h"
 #include "penalty/uAjudaGol.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
@@ -308,11 +309,11 @@ private:
     }
 
     void Confirmar(TfJogo* j) {
-        EXPECT_EQ(OpcaoEscolhida, escolhida_);
+        EXPECT_EQ(PartidaAtual().OpcaoEscolhida, escolhida_);
         const bool certa = escolhida_ >= 1 && j->TextoOpcao(escolhida_)->Caption().startsWith("Certa");
         Clicar(j->imSim);
         certa ? ++pro_ : ++contra_;
-        if (numQuestao_ == 4) {
+        if (numQuestao_ == kQuestoesPorPartida) {
             bonusAvaliado_ = true;
             bonus_ = 0;
             if (pro_ > contra_) bonus_ = (pro_ == 4 && contra_ == 0) + !ajudaUsada_;

@@ -9,7 +9,8 @@
 #include "plataforma/catalogosons.h"
 #include "plataforma/fontes.h"
 #include "plataforma/registros.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 
 #include <QDir>
 #include <QFile>

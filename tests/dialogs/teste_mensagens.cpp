@@ -4,7 +4,8 @@
 #include "dialogs/fMsg.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/erros.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 

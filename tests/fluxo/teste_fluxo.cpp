@@ -13,7 +13,8 @@
 #include "apoio/jogador_passos.h"
 #include "match/uJogo.h"
 #include "match/uPlacar.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
@@ -104,8 +105,8 @@ private:
                 ++Respostas;
                 Clicar(j->imSim);
             } else {
-                const bool errar = NumQuestao == ErrarNaQuestao || NumQuestao == ErrarTambemNa;
-                Clicar(j->Letra(errar ? PosCerta % 3 + 1 : PosCerta));
+                const bool errar = PartidaAtual().NumQuestao == ErrarNaQuestao || PartidaAtual().NumQuestao == ErrarTambemNa;
+                Clicar(j->Letra(errar ? PartidaAtual().PosCerta % 3 + 1 : PartidaAtual().PosCerta));
             }
         } else if (NaFrente(fNome)) {
             if (!Anotar("fNome")) return;

@@ -9,7 +9,8 @@
 #include "match/uJogo.h"
 #include "penalty/uAjudaGol.h"
 #include "plataforma/aleatorio.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/uPrin.h"
 
 #include <QDir>
@@ -99,11 +100,11 @@ TEST_F(SomDoJogo, CadaSomTocaSoComOSomLigado) {
                 while (j->tmBolas->Enabled()) j->tmBolas->Disparar();
             };
             revelar(); // a defesa revela a questão
-            j->lbOp1Click(PosCerta);
+            j->lbOp1Click(PartidaAtual().PosCerta);
             j->imSimClick();
             Conferir("resposta certa", {"uma:acerto.wav"});
             revelar();
-            const int errada = PosCerta % 3 + 1;
+            const int errada = PartidaAtual().PosCerta % 3 + 1;
             if (ligado) plataforma::teste::RoteirizarSorteios({3}); // 1 a 5: errada1
             j->lbOp1Click(errada);
             j->imSimClick();

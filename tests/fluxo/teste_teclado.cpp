@@ -12,7 +12,8 @@
 #include "match/uJogo.h"
 #include "match/uPlacar.h"
 #include "penalty/uAjudaGol.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/uPrin.h"
 
 #include <QApplication>
@@ -118,7 +119,7 @@ private:
                 ++Respostas;
                 Tecla(j, Qt::Key_Return);
             } else {
-                Tecla(j, static_cast<Qt::Key>(Qt::Key_A + PosCerta - 1));
+                Tecla(j, static_cast<Qt::Key>(Qt::Key_A + PartidaAtual().PosCerta - 1));
             }
         } else if (NaFrente(fNome)) {
             if (!Anotar("fNome")) return;

@@ -9,7 +9,8 @@
 #include "apoio/dubles.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/erros.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 
 #include <QApplication>

@@ -11,7 +11,8 @@
 #include "plataforma/caminhos.h"
 #include "plataforma/formulario.h"
 #include "plataforma/som.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 
 #include <QFileInfo>
 

@@ -12,7 +12,8 @@
 #include "album/uAlbum.h"
 #include "album/uPacotinho.h"
 #include "plataforma/formulario.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 
 #include <QDir>
 #include <QTemporaryDir>

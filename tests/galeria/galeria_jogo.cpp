@@ -15,7 +15,8 @@
 #include "plataforma/aleatorio.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/formulario.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/uPrin.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ void DevolverMarcas() {
 }
 
 // Cada estado começa numa janela nova, como cada partida do jogo.
-void Partida(const QString& nome, const std::function<void()>& roteiro) {
+void NumaPartida(const QString& nome, const std::function<void()>& roteiro) {
     GuardarOriginais();
     DevolverMarcas();
     plataforma::DestruirForm(fJogo);
@@ -74,7 +75,7 @@ void Partida(const QString& nome, const std::function<void()>& roteiro) {
 void Gravar(const char* nome) { galeria::Gravar(fJogo, QString::fromLatin1(nome)); }
 
 void Responder(bool certa) {
-    fJogo->lbOp1Click(certa ? PosCerta : PosCerta % 3 + 1);
+    fJogo->lbOp1Click(certa ? PartidaAtual().PosCerta : PartidaAtual().PosCerta % 3 + 1);
     fJogo->imSimClick();
 }
 
@@ -85,7 +86,7 @@ void Tiques(int n) {
 } // namespace
 
 QUIQUETA_GALERIA(jogo_questao, 30) {
-    Partida(QStringLiteral("Ana"), [] {
+    NumaPartida(QStringLiteral("Ana"), [] {
         FaseBandeira = 0; // como na primeira revelação depois de abrir o jogo
         Gravar("jogo-questao1");
         fJogo->lbOp1Click(2);
@@ -99,19 +100,19 @@ QUIQUETA_GALERIA(jogo_questao, 30) {
             Gravar(c);
         }
         // Resposta certa longa: a bola pisca ao lado do texto, não por cima.
-        fJogo->MostrarOpcao(PosCerta, QStringLiteral(
+        fJogo->MostrarOpcao(PartidaAtual().PosCerta, QStringLiteral(
             "Levantando o braço acima da cabeça, com a bandeira apontada para o centro do campo"));
         Gravar("jogo-revelacao-resposta-longa");
         Tiques(20);
-        EliminaOpcao(PosCerta % 3 + 1);
+        EliminaOpcao(PartidaAtual().PosCerta % 3 + 1);
         Gravar("jogo-opcao-eliminada");
     });
 }
 
 QUIQUETA_GALERIA(jogo_placar, 31) {
-    Partida(QStringLiteral("Ana"), [] {
-        fPrin->GolsPro = 3;
-        fPrin->GolsContra = 2;
+    NumaPartida(QStringLiteral("Ana"), [] {
+        PartidaAtual().GolsPro = 3;
+        PartidaAtual().GolsContra = 2;
         plataforma::teste::RoteirizarSorteios({2});
         MostraGols(3);
         MostraGolsSofridos(2);
@@ -120,7 +121,7 @@ QUIQUETA_GALERIA(jogo_placar, 31) {
 }
 
 QUIQUETA_GALERIA(jogo_goleada, 32) {
-    Partida(QStringLiteral("Maria Eduarda"), [] {
+    NumaPartida(QStringLiteral("Maria Eduarda"), [] {
         plataforma::teste::RoteirizarSorteios({2});
         MostraGols(6);
         MostraGolsSofridos(8);
@@ -129,7 +130,7 @@ QUIQUETA_GALERIA(jogo_goleada, 32) {
 }
 
 QUIQUETA_GALERIA(jogo_bonus, 33) {
-    Partida(QStringLiteral("Ana"), [] {
+    NumaPartida(QStringLiteral("Ana"), [] {
         for (int q = 1; q <= 4; ++q) {
             Responder(true);
             if (q < 4) Tiques(25);
@@ -157,7 +158,7 @@ QUIQUETA_GALERIA(jogo_devolve_dados, 39) { DevolverDados(); }
 
 // As ajudas: a opção riscada por um gol de pênalti e a pergunta da substituição.
 QUIQUETA_GALERIA(ajudas_penalti_gol, 40) {
-    Partida(QStringLiteral("Ana"), [] {
+    NumaPartida(QStringLiteral("Ana"), [] {
         plataforma::teste::RoteiroModal roteiro;
         roteiro.Quando(QStringLiteral("fAjudaGol"), [](plataforma::TForm&) {
             TfAjudaGol* f = fAjudaGol;
@@ -167,15 +168,15 @@ QUIQUETA_GALERIA(ajudas_penalti_gol, 40) {
             f->imJogadorClick();
             for (int i = 0; i < 2000 && f->tBola->Enabled(); ++i) f->tBola->Disparar();
         });
-        fJogo->lbOp1Click(PosCerta % 3 + 1); // a escolha pendente é desfeita pela ajuda
+        fJogo->lbOp1Click(PartidaAtual().PosCerta % 3 + 1); // a escolha pendente é desfeita pela ajuda
         fJogo->bbAuxilioClick();
-        if (OpcaoEliminada == 0) galeria::Falhou(QStringLiteral("o gol não riscou nenhuma opção"));
+        if (PartidaAtual().OpcaoEliminada == 0) galeria::Falhou(QStringLiteral("o gol não riscou nenhuma opção"));
         Gravar("jogo-ajuda-opcao-riscada");
     });
 }
 
 QUIQUETA_GALERIA(ajudas_substituicao, 41) {
-    Partida(QStringLiteral("Ana"), [] {
+    NumaPartida(QStringLiteral("Ana"), [] {
         plataforma::teste::RoteiroModal roteiro;
         roteiro.Quando(QStringLiteral("fMensagens"), [](plataforma::TForm& f) {
             galeria::Gravar(&f, QStringLiteral("jogo-ajuda-substituicao-pergunta"));

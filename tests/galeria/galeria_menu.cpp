@@ -6,7 +6,8 @@
 #include "apoio/dubles.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/formulario.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/uPrin.h"
 
 QUIQUETA_GALERIA(menu, 10) {

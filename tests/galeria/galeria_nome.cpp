@@ -10,7 +10,8 @@
 #include "album/uNome.h"
 #include "match/uPlacar.h"
 #include "plataforma/formulario.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/uPrin.h"
 
 #include <QDir>
@@ -41,8 +42,8 @@ void MostrarPlacar(const QString& nome, int pro, int contra) {
         galeria::Gravar(&f, nome);
         f.Close();
     });
-    fPrin->GolsPro = pro;
-    fPrin->GolsContra = contra;
+    PartidaAtual().GolsPro = pro;
+    PartidaAtual().GolsContra = contra;
     FimDaPartida();
 }
 

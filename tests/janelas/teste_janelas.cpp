@@ -14,7 +14,8 @@
 #include "match/uPlacar.h"
 #include "penalty/uAjudaGol.h"
 #include "plataforma/dialogos.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/uPrin.h"
 
 #include <QApplication>
@@ -263,7 +264,7 @@ private:
             } else if (j->imSim->isVisibleTo(j)) {
                 QTest::mouseClick(j->imSim, Qt::LeftButton);
             } else {
-                QTest::mouseClick(j->Letra(PosCerta), Qt::LeftButton);
+                QTest::mouseClick(j->Letra(PartidaAtual().PosCerta), Qt::LeftButton);
             }
         } else if (NaFrente(fNome)) {
             if (!Anotar("fNome")) return;

@@ -8,7 +8,8 @@
 #include "match/uJogo.h"
 #include "penalty/uAjudaGol.h"
 #include "plataforma/aleatorio.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
@@ -106,9 +107,9 @@ protected:
         dialogo_ = [sim] { Clicar(sim ? fMensagens->bbSim : fMensagens->bbNao); };
         Clicar(fJogo->bbSubst);
     }
-    static int Errada() { return PosCerta % 3 + 1; }
+    static int Errada() { return PartidaAtual().PosCerta % 3 + 1; }
     static void Responder(bool certa) {
-        Clicar(fJogo->Letra(certa ? PosCerta : Errada()));
+        Clicar(fJogo->Letra(certa ? PartidaAtual().PosCerta : Errada()));
         Clicar(fJogo->imSim);
     }
     static void Revelacao() {
@@ -150,7 +151,7 @@ TEST_F(Ajudas, ResultadosDoPenalti) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
         Jogar([&] {
-            const int questao = QuestaoAtual, pos = PosCerta;
+            const int questao = PartidaAtual().QuestaoAtual, pos = PartidaAtual().PosCerta;
             const auto opcoes = Opcoes();
             Clicar(fJogo->Letra(Errada())); // escolha pendente: a ajuda a desfaz
             roteiro_->Mostradas.clear();
@@ -162,24 +163,24 @@ TEST_F(Ajudas, ResultadosDoPenalti) {
             EXPECT_EQ(fAjudaGol->QtdChutes, c.Chutes);
             EXPECT_EQ(fAjudaGol->FezGol, c.Gol);
 
-            EXPECT_EQ(OpcaoEscolhida, 0);
+            EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 0);
             EXPECT_FALSE(Visivel(fJogo->imSim) || Visivel(fJogo->imNao));
-            EXPECT_EQ(QuestaoAtual, questao);
-            EXPECT_EQ(PosCerta, pos);
+            EXPECT_EQ(PartidaAtual().QuestaoAtual, questao);
+            EXPECT_EQ(PartidaAtual().PosCerta, pos);
             EXPECT_EQ(Opcoes(), opcoes);
-            EXPECT_EQ(fPrin->GolsPro, 0);
-            EXPECT_EQ(fPrin->GolsContra, c.GolsContra);
+            EXPECT_EQ(PartidaAtual().GolsPro, 0);
+            EXPECT_EQ(PartidaAtual().GolsContra, c.GolsContra);
             for (int i = 1; i <= 3; ++i)
                 EXPECT_EQ(Visivel(fJogo->BolaContra(i)), i <= c.GolsContra) << i;
             EXPECT_EQ(fJogo->tmBolas->Enabled(), c.Revela);
             EXPECT_EQ(Visivel(fJogo->dbtComplemento), c.Revela);
             EXPECT_EQ(fJogo->bbAuxilio->isEnabled(), !c.Gasta);
-            EXPECT_EQ(AjudaUsada, c.Gasta);
+            EXPECT_EQ(PartidaAtual().AjudaUsada, c.Gasta);
             if (c.Elimina) {
-                EXPECT_TRUE(OpcaoEliminada >= 1 && OpcaoEliminada <= 3);
-                EXPECT_NE(OpcaoEliminada, PosCerta);
+                EXPECT_TRUE(PartidaAtual().OpcaoEliminada >= 1 && PartidaAtual().OpcaoEliminada <= 3);
+                EXPECT_NE(PartidaAtual().OpcaoEliminada, PartidaAtual().PosCerta);
             } else {
-                EXPECT_EQ(OpcaoEliminada, 0);
+                EXPECT_EQ(PartidaAtual().OpcaoEliminada, 0);
             }
             // Na revelação as opções não respondem: a questão já acabou.
             for (int k = 1; k <= 3; ++k) EXPECT_EQ(fJogo->Painel(k)->isEnabled(), !c.Revela);
@@ -194,12 +195,12 @@ TEST_F(Ajudas, ResultadosDoPenalti) {
 TEST_F(Ajudas, GolComACertaEmBRiscaAOuCComChanceIgual) {
     Jogar([&] {
         plataforma::teste::RoteirizarSorteios({1, 0});
-        PosCerta = MostraOpcoes();
-        ASSERT_EQ(PosCerta, 2);
+        PartidaAtual().PosCerta = MostraOpcoes();
+        ASSERT_EQ(PartidaAtual().PosCerta, 2);
         // O sorteio descarta o 0 e a posição da certa até cair numa errada.
         plataforma::teste::RoteirizarSorteios({0, 2, 3});
         Penalti(Cobranca(1, true));
-        EXPECT_EQ(OpcaoEliminada, 3);
+        EXPECT_EQ(PartidaAtual().OpcaoEliminada, 3);
         EXPECT_EQ(fJogo->p3->Color, kCeleste);
         for (auto* lb : {fJogo->lbOpC, fJogo->lbOp3}) {
             EXPECT_EQ(lb->CorFonte, kCinza);
@@ -209,7 +210,7 @@ TEST_F(Ajudas, GolComACertaEmBRiscaAOuCComChanceIgual) {
         EXPECT_FALSE(fJogo->bbAuxilio->isEnabled());
         // A riscada recusa o clique.
         Clicar(fJogo->lbOpC);
-        EXPECT_EQ(OpcaoEscolhida, 0);
+        EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 0);
         ASSERT_EQ(dialogos_->Caixas.size(), 1u);
         EXPECT_EQ(dialogos_->Caixas[0].Texto, "Não escolha a opção que já foi eliminada");
 
@@ -217,7 +218,7 @@ TEST_F(Ajudas, GolComACertaEmBRiscaAOuCComChanceIgual) {
         fJogo->bbAuxilio->setEnabled(true); // de novo na mesma questão, só para ver a outra
         plataforma::teste::RoteirizarSorteios({1});
         Penalti(Cobranca(1, true));
-        EXPECT_EQ(OpcaoEliminada, 1);
+        EXPECT_EQ(PartidaAtual().OpcaoEliminada, 1);
         EXPECT_EQ(fJogo->p1->Color, kCeleste);
         EXPECT_EQ(fJogo->p3->Color, kLima);
         EXPECT_FALSE(fJogo->lbOpC->font().strikeOut());
@@ -229,7 +230,7 @@ TEST_F(Ajudas, SorteioDaErradaTemChanceIgual) {
     const int n = 3000;
     for (int certa = 1; certa <= 3; ++certa) {
         SCOPED_TRACE(certa);
-        PosCerta = certa;
+        PartidaAtual().PosCerta = certa;
         std::array<int, 4> vezes{};
         for (int i = 0; i < n; ++i) ++vezes[static_cast<std::size_t>(SorteiaOpcaoErrada())];
         EXPECT_EQ(vezes[0] + vezes[static_cast<std::size_t>(certa)], 0);
@@ -244,14 +245,14 @@ TEST_F(Ajudas, DefesaEm1x0NaQuestao2Da1x2ESegueAQuestao3) {
     Jogar([&] {
         Responder(true);
         Revelacao();
-        ASSERT_EQ(NumQuestao, 2);
-        const int k = PosCerta;
+        ASSERT_EQ(PartidaAtual().NumQuestao, 2);
+        const int k = PartidaAtual().PosCerta;
         Penalti(Cobranca(1, false));
-        EXPECT_EQ(fPrin->GolsPro, 1);
-        EXPECT_EQ(fPrin->GolsContra, 2);
+        EXPECT_EQ(PartidaAtual().GolsPro, 1);
+        EXPECT_EQ(PartidaAtual().GolsContra, 2);
         EXPECT_TRUE(Visivel(fJogo->imBolaPerd1) && Visivel(fJogo->imBolaPerd2));
         EXPECT_FALSE(Visivel(fJogo->imBolaPerd3));
-        EXPECT_EQ(fJogo->dbtComplemento->Caption(), TabQuestoes[QuestaoAtual].Complemento.Texto());
+        EXPECT_EQ(fJogo->dbtComplemento->Caption(), TabQuestoes[PartidaAtual().QuestaoAtual].Complemento.Texto());
         // A certa pisca como depois de uma resposta confirmada.
         for (int t = 0; t < 2; ++t) fJogo->tmBolas->Disparar();
         bool pisca = false;
@@ -259,7 +260,7 @@ TEST_F(Ajudas, DefesaEm1x0NaQuestao2Da1x2ESegueAQuestao3) {
         EXPECT_TRUE(pisca);
         Revelacao();
         EXPECT_FALSE(fJogo->tmBolas->Enabled());
-        EXPECT_EQ(NumQuestao, 3);
+        EXPECT_EQ(PartidaAtual().NumQuestao, 3);
         EXPECT_EQ(fJogo->lbNumQuestao->Caption(), "3");
         EXPECT_FALSE(Visivel(fJogo->dbtComplemento));
         for (int i = 1; i <= 3; ++i) EXPECT_TRUE(fJogo->Painel(i)->isEnabled());
@@ -267,7 +268,7 @@ TEST_F(Ajudas, DefesaEm1x0NaQuestao2Da1x2ESegueAQuestao3) {
         EXPECT_FALSE(fJogo->bbAuxilio->isEnabled());
         Responder(false);
         EXPECT_TRUE(fJogo->bbAuxilio->isEnabled());
-        EXPECT_EQ(fPrin->GolsContra, 3);
+        EXPECT_EQ(PartidaAtual().GolsContra, 3);
     });
 }
 
@@ -278,13 +279,13 @@ TEST_F(Ajudas, DefesaNaQuartaQuestaoTrazUmaQuinta) {
             Responder(true);
             Revelacao();
         }
-        ASSERT_EQ(NumQuestao, 4);
+        ASSERT_EQ(PartidaAtual().NumQuestao, 4);
         Penalti(Cobranca(1, false));
         Revelacao();
         EXPECT_FALSE(fJogo->FimPedido());
         EXPECT_EQ(fJogo->lbNumQuestao->Caption(), "5");
         Responder(true);
-        EXPECT_TRUE(FimDeJogo);
+        EXPECT_TRUE(PartidaAtual().FimDeJogo);
         Revelacao();
         EXPECT_TRUE(fJogo->FimPedido());
     });
@@ -293,10 +294,10 @@ TEST_F(Ajudas, DefesaNaQuartaQuestaoTrazUmaQuinta) {
 
 TEST_F(Ajudas, SubstituicaoComNaoNaoMudaNada) {
     Jogar([&] {
-        const int questao = QuestaoAtual, pos = PosCerta, sorteaveis = QtdQuestoesSorteaveis();
+        const int questao = PartidaAtual().QuestaoAtual, pos = PartidaAtual().PosCerta, sorteaveis = QtdQuestoesSorteaveis();
         const auto opcoes = Opcoes();
         EliminaOpcao(Errada());
-        Clicar(fJogo->Letra(PosCerta));
+        Clicar(fJogo->Letra(PartidaAtual().PosCerta));
         bool semCancelar = false, semAssuntos = false, comSimENao = false;
         QString figura;
         dialogo_ = [&] {
@@ -313,14 +314,14 @@ TEST_F(Ajudas, SubstituicaoComNaoNaoMudaNada) {
         EXPECT_TRUE(figura.endsWith("PastaImgHelp/ImagemPgt1.jpg")) << figura.toStdString();
         EXPECT_EQ(fMensagens->Resposta, "N");
         EXPECT_TRUE(Visivel(fMensagens->bbCancelar)); // devolvido para os próximos
-        EXPECT_EQ(OpcaoEscolhida, 0);                  // a escolha pendente foi desfeita
+        EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 0);                  // a escolha pendente foi desfeita
         EXPECT_FALSE(Visivel(fJogo->imSim));
-        EXPECT_EQ(QuestaoAtual, questao);
-        EXPECT_EQ(PosCerta, pos);
+        EXPECT_EQ(PartidaAtual().QuestaoAtual, questao);
+        EXPECT_EQ(PartidaAtual().PosCerta, pos);
         EXPECT_EQ(Opcoes(), opcoes);
-        EXPECT_EQ(OpcaoEliminada, Errada()); // a riscada continua riscada
+        EXPECT_EQ(PartidaAtual().OpcaoEliminada, Errada()); // a riscada continua riscada
         EXPECT_EQ(QtdQuestoesSorteaveis(), sorteaveis);
-        EXPECT_FALSE(AjudaUsada);
+        EXPECT_FALSE(PartidaAtual().AjudaUsada);
     });
     EXPECT_TRUE(dialogos_->Erros().empty());
 }
@@ -329,28 +330,28 @@ TEST_F(Ajudas, TresSubstituicoesUsamTresQuestoesEMantemONumero) {
     Jogar([&] {
         Responder(true);
         Revelacao();
-        ASSERT_EQ(NumQuestao, 2);
-        std::set<int> vistas = {QuestaoAtual};
+        ASSERT_EQ(PartidaAtual().NumQuestao, 2);
+        std::set<int> vistas = {PartidaAtual().QuestaoAtual};
         const int sorteaveis = QtdQuestoesSorteaveis();
         for (int i = 1; i <= 3; ++i) {
             SCOPED_TRACE(i);
             EliminaOpcao(Errada());
             Substituir(true);
-            EXPECT_TRUE(vistas.insert(QuestaoAtual).second);
-            EXPECT_EQ(TabQuestoes[QuestaoAtual].JaFeita, 1);
-            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
-            EXPECT_EQ(fJogo->TextoOpcao(PosCerta)->Caption(),
-                      TabQuestoes[QuestaoAtual].OpCerta.Texto());
+            EXPECT_TRUE(vistas.insert(PartidaAtual().QuestaoAtual).second);
+            EXPECT_EQ(TabQuestoes[PartidaAtual().QuestaoAtual].JaFeita, 1);
+            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[PartidaAtual().QuestaoAtual].Pergunta.Texto());
+            EXPECT_EQ(fJogo->TextoOpcao(PartidaAtual().PosCerta)->Caption(),
+                      TabQuestoes[PartidaAtual().QuestaoAtual].OpCerta.Texto());
             // A riscada da questão velha volta à aparência normal.
-            EXPECT_EQ(OpcaoEliminada, 0);
+            EXPECT_EQ(PartidaAtual().OpcaoEliminada, 0);
             for (int k = 1; k <= 3; ++k) {
                 EXPECT_EQ(fJogo->Painel(k)->Color, kLima);
                 EXPECT_FALSE(fJogo->TextoOpcao(k)->font().strikeOut());
             }
             EXPECT_EQ(QtdQuestoesSorteaveis(), sorteaveis - i);
-            EXPECT_EQ(NumQuestao, 2);
+            EXPECT_EQ(PartidaAtual().NumQuestao, 2);
             EXPECT_EQ(fJogo->lbNumQuestao->Caption(), "2");
-            EXPECT_TRUE(AjudaUsada);
+            EXPECT_TRUE(PartidaAtual().AjudaUsada);
         }
     });
     // As trocadas seguem marcadas como feitas no arquivo.
@@ -362,26 +363,26 @@ TEST_F(Ajudas, SubstituicaoDepoisDePenaltiGastoHabilitaOAuxilio) {
     Jogar([&] {
         Penalti(Cobranca(1, true));
         ASSERT_FALSE(fJogo->bbAuxilio->isEnabled());
-        ASSERT_NE(OpcaoEliminada, 0);
+        ASSERT_NE(PartidaAtual().OpcaoEliminada, 0);
         Substituir(true);
         EXPECT_TRUE(fJogo->bbAuxilio->isEnabled());
-        EXPECT_EQ(OpcaoEliminada, 0);
+        EXPECT_EQ(PartidaAtual().OpcaoEliminada, 0);
         // E a ajuda vale de novo na questão nova.
         Penalti(Cobranca(1, true));
-        EXPECT_NE(OpcaoEliminada, 0);
-        EXPECT_NE(OpcaoEliminada, PosCerta);
+        EXPECT_NE(PartidaAtual().OpcaoEliminada, 0);
+        EXPECT_NE(PartidaAtual().OpcaoEliminada, PartidaAtual().PosCerta);
     });
 }
 
 TEST_F(Ajudas, QuatroAZeroComUmaSubstituicaoSoTemOBonusDoSemGol) {
     Jogar([&] {
         Substituir(true);
-        for (int q = 1; q <= 4; ++q) {
+        for (int q = 1; q <= kQuestoesPorPartida; ++q) {
             Responder(true);
-            if (q < 4) Revelacao();
+            if (q < kQuestoesPorPartida) Revelacao();
         }
-        EXPECT_EQ(fPrin->GolsPro, 4);
-        EXPECT_EQ(fPrin->GolsContra, 0);
+        EXPECT_EQ(PartidaAtual().GolsPro, 4);
+        EXPECT_EQ(PartidaAtual().GolsContra, 0);
         EXPECT_EQ(fJogo->lbBonus->Caption(), kSemGol);
         EXPECT_TRUE(Visivel(fJogo->lbBonus));
         EXPECT_EQ(FigurinhasGanhas, 4);
@@ -396,13 +397,13 @@ TEST_F(Ajudas, SubstituicaoSemQuestaoNovaRecomecaARodada) {
     Jogar([&] {
         for (int i = 1; i <= QtdQuestoes; ++i) MarcaQuestaoFeita(i);
         ASSERT_EQ(QtdQuestoesSorteaveis(), 0);
-        const int questao = QuestaoAtual;
+        const int questao = PartidaAtual().QuestaoAtual;
         Substituir(true);
         ASSERT_EQ(dialogos_->Caixas.size(), 1u);
         EXPECT_EQ(dialogos_->Caixas[0].Tipo, "mensagem");
         EXPECT_EQ(dialogos_->Caixas[0].Texto, kTextoNovaRodada);
-        EXPECT_NE(QuestaoAtual, questao);
-        EXPECT_TRUE(AjudaUsada);
+        EXPECT_NE(PartidaAtual().QuestaoAtual, questao);
+        EXPECT_TRUE(PartidaAtual().AjudaUsada);
         EXPECT_FALSE(QuestaoSorteavel(questao)); // a que saiu da tela continua feita
         EXPECT_EQ(QtdQuestoesSorteaveis(), QtdQuestoes - 2);
     });
@@ -413,14 +414,14 @@ TEST_F(Ajudas, SubstituicaoSemQuestaoNovaRecomecaARodada) {
 TEST_F(Ajudas, SubstituicaoSemFiguraAvisaENaoTroca) {
     QFile::remove(Programa("PastaImgHelp/ImagemPgt1.jpg"));
     Jogar([&] {
-        const int questao = QuestaoAtual;
+        const int questao = PartidaAtual().QuestaoAtual;
         roteiro_->Mostradas.clear();
         Substituir(true);
         EXPECT_TRUE(roteiro_->Mostradas.empty());
         ASSERT_EQ(dialogos_->Erros().size(), 1u);
         EXPECT_TRUE(dialogos_->Erros()[0].contains("ImagemPgt1.jpg"));
-        EXPECT_EQ(QuestaoAtual, questao);
-        EXPECT_FALSE(AjudaUsada);
+        EXPECT_EQ(PartidaAtual().QuestaoAtual, questao);
+        EXPECT_FALSE(PartidaAtual().AjudaUsada);
         EXPECT_TRUE(Visivel(fMensagens->bbCancelar));
     });
 }
@@ -431,11 +432,11 @@ TEST_F(Ajudas, RespostaAntigaNaoTrocaAQuestao) {
     Jogar([&] {
         Substituir(true);
         ASSERT_EQ(fMensagens->Resposta, "S");
-        const int questao = QuestaoAtual;
+        const int questao = PartidaAtual().QuestaoAtual;
         dialogo_ = [] { fMensagens->Close(); };
         Clicar(fJogo->bbSubst);
         EXPECT_EQ(fMensagens->Resposta, "S");
-        EXPECT_EQ(QuestaoAtual, questao);
+        EXPECT_EQ(PartidaAtual().QuestaoAtual, questao);
     });
 }
 
@@ -444,14 +445,14 @@ TEST_F(Ajudas, AjudasNaoRespondemNaRevelacao) {
     Jogar([&] {
         Responder(true);
         ASSERT_TRUE(fJogo->tmBolas->Enabled());
-        const int questao = QuestaoAtual;
+        const int questao = PartidaAtual().QuestaoAtual;
         roteiro_->Mostradas.clear();
         Penalti(Cobranca(1, false));
         Substituir(true);
         EXPECT_TRUE(roteiro_->Mostradas.empty());
-        EXPECT_EQ(QuestaoAtual, questao);
-        EXPECT_EQ(fPrin->GolsContra, 0);
-        EXPECT_FALSE(AjudaUsada);
+        EXPECT_EQ(PartidaAtual().QuestaoAtual, questao);
+        EXPECT_EQ(PartidaAtual().GolsContra, 0);
+        EXPECT_FALSE(PartidaAtual().AjudaUsada);
     });
 }
 

@@ -8,7 +8,8 @@
 #include "plataforma/aleatorio.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/espera.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
@@ -61,9 +62,9 @@ protected:
         fJogo->ShowModal();
     }
     std::function<void()> roteiroAtual_;
-    static int Errada() { return PosCerta % 3 + 1; }
+    static int Errada() { return PartidaAtual().PosCerta % 3 + 1; }
     static void Responder(bool certa) {
-        Clicar(fJogo->Letra(certa ? PosCerta : Errada()));
+        Clicar(fJogo->Letra(certa ? PartidaAtual().PosCerta : Errada()));
         Clicar(fJogo->imSim);
     }
     static void Revelacao() {
@@ -99,16 +100,16 @@ TEST_F(Partida, InicioComESemSom) {
             EXPECT_GE(fJogo->Imagem->Tag, 1);
             EXPECT_LE(fJogo->Imagem->Tag, 138);
             EXPECT_FALSE(fJogo->Imagem->Vazia());
-            ASSERT_GE(QuestaoAtual, 1);
-            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
-            EXPECT_EQ(Opcoes(), OpcoesDe(QuestaoAtual));
-            EXPECT_EQ(fJogo->TextoOpcao(PosCerta)->Caption(), TabQuestoes[QuestaoAtual].OpCerta.Texto());
+            ASSERT_GE(PartidaAtual().QuestaoAtual, 1);
+            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[PartidaAtual().QuestaoAtual].Pergunta.Texto());
+            EXPECT_EQ(Opcoes(), OpcoesDe(PartidaAtual().QuestaoAtual));
+            EXPECT_EQ(fJogo->TextoOpcao(PartidaAtual().PosCerta)->Caption(), TabQuestoes[PartidaAtual().QuestaoAtual].OpCerta.Texto());
             EXPECT_EQ(fJogo->lbNumQuestao->Caption(), "1");
             EXPECT_EQ(Visivel(fJogo->imComSom), som);
             EXPECT_EQ(Visivel(fJogo->imSemSom), !som);
             EXPECT_FALSE(Visivel(fJogo->imSim));
             EXPECT_FALSE(Visivel(fJogo->lbBonus));
-            EXPECT_FALSE(AjudaUsada);
+            EXPECT_FALSE(PartidaAtual().AjudaUsada);
         });
         EXPECT_EQ(som_->Pedidos, som ? V{"laco:Estadio2.wav"} : V{"parar"});
         EXPECT_EQ(QtdQuestoesSorteaveis(), 9);
@@ -123,7 +124,7 @@ TEST_F(Partida, FiacaoDosCliques) {
     Jogar([&] {
         for (QWidget* w : {static_cast<QWidget*>(fJogo->lbOpB), static_cast<QWidget*>(fJogo->lbOp2)}) {
             Clicar(w); // a letra e o texto escolhem do mesmo jeito
-            EXPECT_EQ(OpcaoEscolhida, 2);
+            EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 2);
             EXPECT_EQ(fJogo->p2->Color, kMarinho);
             EXPECT_EQ(fJogo->lbOp2->CorFonte, QColor(Qt::white));
             EXPECT_EQ(fJogo->lbOpB->CorFonte, QColor(Qt::white));
@@ -131,10 +132,10 @@ TEST_F(Partida, FiacaoDosCliques) {
             EXPECT_EQ(fJogo->p2->BevelWidth, 2);
             EXPECT_TRUE(Visivel(fJogo->imSim) && Visivel(fJogo->imNao));
             Clicar(fJogo->lbOpA); // painéis desabilitados: nada muda
-            EXPECT_EQ(OpcaoEscolhida, 2);
+            EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 2);
             EXPECT_EQ(fJogo->p1->Color, kLima);
             Clicar(fJogo->imNao);
-            EXPECT_EQ(OpcaoEscolhida, 0);
+            EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 0);
             EXPECT_EQ(fJogo->p2->Color, kLima);
             EXPECT_EQ(fJogo->lbOp2->CorFonte, kMarinho);
             EXPECT_EQ(fJogo->p2->BevelOuter, plataforma::Chanfro::Baixo);
@@ -152,13 +153,13 @@ TEST_F(Partida, FiacaoDosCliques) {
         EXPECT_EQ(som_->Pedidos, (V{"laco:Estadio2.wav", "parar"}));
 
         // Os dois botões das ajudas têm a fiação deles em teste_ajudas.
-        const int questao = QuestaoAtual, pos = PosCerta;
+        const int questao = PartidaAtual().QuestaoAtual, pos = PartidaAtual().PosCerta;
         Responder(true);
         EXPECT_TRUE(fJogo->tmBolas->Enabled());
         EXPECT_TRUE(Visivel(fJogo->dbtComplemento));
         EXPECT_EQ(fJogo->dbtComplemento->Caption(), TabQuestoes[questao].Complemento.Texto());
         Clicar(fJogo->Letra(1)); // durante a revelação as opções não respondem
-        EXPECT_EQ(OpcaoEscolhida, pos);
+        EXPECT_EQ(PartidaAtual().OpcaoEscolhida, pos);
         EXPECT_FALSE(Visivel(fJogo->imSim));
     });
     EXPECT_TRUE(dialogos_->Caixas.empty());
@@ -171,32 +172,32 @@ TEST_F(Partida, TecladoPassaPelasMesmasRegras) {
     Jogar([&] {
         for (auto [tecla, k] : teclas) {
             Tecla(tecla);
-            EXPECT_EQ(OpcaoEscolhida, k) << tecla;
+            EXPECT_EQ(PartidaAtual().OpcaoEscolhida, k) << tecla;
             EXPECT_EQ(fJogo->Painel(k)->Color, kMarinho);
             Tecla(Qt::Key_1); // escolhida: as outras teclas de opção não mudam nada
-            EXPECT_EQ(OpcaoEscolhida, k);
+            EXPECT_EQ(PartidaAtual().OpcaoEscolhida, k);
             Tecla(k % 2 ? Qt::Key_Escape : Qt::Key_Backspace);
-            EXPECT_EQ(OpcaoEscolhida, 0);
+            EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 0);
             EXPECT_EQ(fJogo->Painel(k)->Color, kLima);
         }
         Tecla(Qt::Key_Escape); // nada escolhido: nada acontece
         Tecla(Qt::Key_Return); // sem escolha, Enter não confirma
         EXPECT_FALSE(fJogo->tmBolas->Enabled());
-        EXPECT_EQ(fPrin->GolsPro + fPrin->GolsContra, 0);
+        EXPECT_EQ(PartidaAtual().GolsPro + PartidaAtual().GolsContra, 0);
 
         EliminaOpcao(Errada());
         Tecla(static_cast<Qt::Key>(Qt::Key_1 + Errada() - 1));
-        EXPECT_EQ(OpcaoEscolhida, 0);
+        EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 0);
         ASSERT_EQ(dialogos_->Caixas.size(), 1u);
         EXPECT_EQ(dialogos_->Caixas[0].Texto, "Não escolha a opção que já foi eliminada");
 
-        Tecla(static_cast<Qt::Key>(Qt::Key_1 + PosCerta - 1));
+        Tecla(static_cast<Qt::Key>(Qt::Key_1 + PartidaAtual().PosCerta - 1));
         Tecla(Qt::Key_Enter);
-        EXPECT_EQ(fPrin->GolsPro, 1);
+        EXPECT_EQ(PartidaAtual().GolsPro, 1);
         EXPECT_TRUE(fJogo->tmBolas->Enabled());
         Tecla(Qt::Key_2); // revelação: nada responde
         Tecla(Qt::Key_Escape);
-        EXPECT_EQ(OpcaoEscolhida, PosCerta);
+        EXPECT_EQ(PartidaAtual().OpcaoEscolhida, PartidaAtual().PosCerta);
         EXPECT_TRUE(fJogo->tmBolas->Enabled());
     });
 }
@@ -205,21 +206,21 @@ TEST_F(Partida, OpcaoEliminadaTemAparenciaPropriaERecusaOClique) {
     Abrir();
     Jogar([&] {
         EliminaOpcao(2);
-        EXPECT_EQ(OpcaoEliminada, 2);
+        EXPECT_EQ(PartidaAtual().OpcaoEliminada, 2);
         EXPECT_EQ(fJogo->p2->Color, kCeleste);
         for (auto* lb : {fJogo->lbOp2, fJogo->lbOpB}) {
             EXPECT_EQ(lb->CorFonte, kCinza);
             EXPECT_TRUE(lb->font().strikeOut());
         }
         Clicar(fJogo->lbOp2);
-        EXPECT_EQ(OpcaoEscolhida, 0);
+        EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 0);
         EXPECT_FALSE(Visivel(fJogo->imSim));
         Clicar(fJogo->lbOpA); // a escolhida fica branca; a eliminada segue cinza
         EXPECT_EQ(fJogo->lbOpA->CorFonte, QColor(Qt::white));
         EXPECT_EQ(fJogo->lbOpB->CorFonte, kCinza);
         Clicar(fJogo->imNao);
         LimpaOpcoes();
-        EXPECT_EQ(OpcaoEliminada, 0);
+        EXPECT_EQ(PartidaAtual().OpcaoEliminada, 0);
         EXPECT_EQ(fJogo->p2->Color, kLima);
         EXPECT_FALSE(fJogo->lbOp2->font().strikeOut());
         EXPECT_EQ(fJogo->lbOp2->CorFonte, kMarinho);
@@ -232,7 +233,7 @@ TEST_F(Partida, NomesAcessiveisDaPerguntaEDasOpcoes) {
     Abrir();
     Jogar([&] {
         EXPECT_EQ(fJogo->lbPergunta->accessibleName(),
-                  "Pergunta: " + TabQuestoes[QuestaoAtual].Pergunta.Texto());
+                  "Pergunta: " + TabQuestoes[PartidaAtual().QuestaoAtual].Pergunta.Texto());
         for (int k = 1; k <= 3; ++k) {
             const QString nome = QStringLiteral("Opção %1: %2")
                                      .arg(QChar('A' + k - 1))
@@ -253,7 +254,7 @@ TEST_F(Partida, NomesAcessiveisDaPerguntaEDasOpcoes) {
 
 TEST_F(Partida, PosicoesDasOpcoesNaoDependemDoArquivo) {
     Abrir();
-    QuestaoAtual = 1;
+    PartidaAtual().QuestaoAtual = 1;
     const TRegQuestao& q = TabQuestoes[1];
     std::array<int, 4> certa{};
     std::map<std::pair<int, int>, int> errada1; // (posição da certa, posição da errada 1)
@@ -280,12 +281,12 @@ TEST_F(Partida, BancoComUmaSoQuestaoSorteiaAQuestaoEAMarca) {
         if (i != 7) apoio::Registro(banco_, i).JaFeita = 1;
     Abrir();
     ASSERT_TRUE(SorteiaQuestao());
-    EXPECT_EQ(QuestaoAtual, 7);
+    EXPECT_EQ(PartidaAtual().QuestaoAtual, 7);
     EXPECT_EQ(TabQuestoes[7].JaFeita, 1);
     EXPECT_EQ(TabQuestoesArq[7].JaFeita, 1);
     EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[7].Pergunta.Texto());
     EXPECT_FALSE(SorteiaQuestao()); // nada mais a sortear: nada muda
-    EXPECT_EQ(QuestaoAtual, 7);
+    EXPECT_EQ(PartidaAtual().QuestaoAtual, 7);
 }
 
 TEST_F(Partida, AcertoSemSomNaoTocaECresceUmaBola) {
@@ -295,8 +296,8 @@ TEST_F(Partida, AcertoSemSomNaoTocaECresceUmaBola) {
         plataforma::teste::ZerarRelogio();
         Responder(true);
         EXPECT_TRUE(som_->Pedidos.empty());
-        EXPECT_EQ(fPrin->GolsPro, 1);
-        EXPECT_EQ(fPrin->GolsContra, 0);
+        EXPECT_EQ(PartidaAtual().GolsPro, 1);
+        EXPECT_EQ(PartidaAtual().GolsContra, 0);
         EXPECT_TRUE(Visivel(fJogo->imBolaPt1));
         EXPECT_FALSE(Visivel(fJogo->imBolaPt2));
         EXPECT_EQ(plataforma::teste::EsperasFeitas(), std::vector<int>(6, 100));
@@ -315,7 +316,7 @@ TEST_F(Partida, SomDoErroPeloSorteio) {
             som_->Pedidos.clear();
             plataforma::teste::RoteirizarSorteios({r});
             Responder(false);
-            EXPECT_EQ(fPrin->GolsContra, 1);
+            EXPECT_EQ(PartidaAtual().GolsContra, 1);
             EXPECT_TRUE(Visivel(fJogo->imBolaPerd1));
         });
         EXPECT_EQ(som_->Pedidos, sons);
@@ -344,13 +345,13 @@ TEST_F(Partida, BonusNaQuartaQuestao) {
         Abrir();
         FigurinhasGanhas = 9;
         Jogar([&] {
-            for (int q = 0; q < 4; ++q) {
-                if (q == 3) {
-                    AjudaUsada = c.Ajuda; // as ajudas marcam isto quando usadas
+            for (int q = 0; q < kQuestoesPorPartida; ++q) {
+                if (q == kQuestoesPorPartida - 1) {
+                    PartidaAtual().AjudaUsada = c.Ajuda; // as ajudas marcam isto quando usadas
                     EXPECT_FALSE(Visivel(fJogo->lbBonus));
                 }
                 Responder(c.Respostas[static_cast<std::size_t>(q)]);
-                if (q < 3) Revelacao();
+                if (q < kQuestoesPorPartida - 1) Revelacao();
             }
             EXPECT_EQ(FigurinhasGanhas, c.Figurinhas);
             EXPECT_EQ(fJogo->lbBonus->Caption(), c.Bonus);
@@ -364,7 +365,7 @@ TEST_F(Partida, BonusNaQuartaQuestao) {
 TEST_F(Partida, RevelacaoPiscaAsQuatroCoresEmVinteECincoTiques) {
     Abrir();
     Jogar([&] {
-        const int k = PosCerta;
+        const int k = PartidaAtual().PosCerta;
         Responder(true);
         auto visivel = [&] {
             int qual = 0, quantos = 0;
@@ -394,7 +395,7 @@ TEST_F(Partida, RevelacaoPiscaAsQuatroCoresEmVinteECincoTiques) {
         EXPECT_EQ(fJogo->Painel(k)->BevelOuter, plataforma::Chanfro::Baixo);
         // A fase não volta a zero: a próxima revelação já começa na bola branca.
         Responder(false);
-        const int k2 = PosCerta;
+        const int k2 = PartidaAtual().PosCerta;
         fJogo->tmBolas->Disparar();
         EXPECT_TRUE(Visivel(fJogo->Marcador(k2, 1)));
     });
@@ -402,42 +403,42 @@ TEST_F(Partida, RevelacaoPiscaAsQuatroCoresEmVinteECincoTiques) {
 
 TEST_F(Partida, TresRevelacoesTrazemQuestoesNovasEAQuartaEncerra) {
     Abrir();
-    fPrin->GolsPro = 9; // a criação da janela zera o placar
-    fPrin->GolsContra = 9;
+    PartidaAtual().GolsPro = 9; // a criação da janela zera o placar
+    PartidaAtual().GolsContra = 9;
     plataforma::DestruirForm(fJogo);
     plataforma::CriarForm(fJogo);
     SemRelogioReal();
-    EXPECT_EQ(fPrin->GolsPro, 0);
-    EXPECT_EQ(fPrin->GolsContra, 0);
+    EXPECT_EQ(PartidaAtual().GolsPro, 0);
+    EXPECT_EQ(PartidaAtual().GolsContra, 0);
     bool placarComJanela = false;
     roteiro_->Quando("fPlacar", [&](TForm& f) {
-        placarComJanela = fJogo->isVisible() && fPrin->GolsPro == 3 && fPrin->GolsContra == 1;
+        placarComJanela = fJogo->isVisible() && PartidaAtual().GolsPro == 3 && PartidaAtual().GolsContra == 1;
         f.Close();
     });
     Jogar([&] {
-        std::set<int> vistas = {QuestaoAtual};
-        for (int q = 2; q <= 4; ++q) {
+        std::set<int> vistas = {PartidaAtual().QuestaoAtual};
+        for (int q = 2; q <= kQuestoesPorPartida; ++q) {
             Responder(q != 3);
             Revelacao();
             EXPECT_EQ(fJogo->lbNumQuestao->Caption(), QString::number(q));
-            EXPECT_EQ(NumQuestao, q);
-            EXPECT_EQ(OpcaoEscolhida, 0);
-            EXPECT_TRUE(vistas.insert(QuestaoAtual).second);
-            EXPECT_EQ(Opcoes(), OpcoesDe(QuestaoAtual));
-            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
+            EXPECT_EQ(PartidaAtual().NumQuestao, q);
+            EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 0);
+            EXPECT_TRUE(vistas.insert(PartidaAtual().QuestaoAtual).second);
+            EXPECT_EQ(Opcoes(), OpcoesDe(PartidaAtual().QuestaoAtual));
+            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[PartidaAtual().QuestaoAtual].Pergunta.Texto());
             EXPECT_FALSE(fJogo->FimPedido());
         }
         Responder(true);
-        EXPECT_TRUE(FimDeJogo);
+        EXPECT_TRUE(PartidaAtual().FimDeJogo);
         Revelacao();
         EXPECT_TRUE(fJogo->FimPedido());
-        EXPECT_FALSE(FimDeJogo);
-        EXPECT_EQ(QuestoesPorJogo, 4);
+        EXPECT_FALSE(PartidaAtual().FimDeJogo);
+        EXPECT_EQ(PartidaAtual().QuestoesPorJogo, 4);
     });
     EXPECT_TRUE(placarComJanela);
     EXPECT_EQ(roteiro_->Mostradas, (V{"fJogo", "fPlacar"}));
     EXPECT_TRUE(roteiro_->NaoFechadas.empty());
-    EXPECT_EQ(fPrin->GolsPro, 0);
+    EXPECT_EQ(PartidaAtual().GolsPro, 0);
 }
 
 TEST_F(Partida, SairComNaoDeixaTudoComoEstava) {
@@ -446,7 +447,7 @@ TEST_F(Partida, SairComNaoDeixaTudoComoEstava) {
     Jogar([&] {
         Clicar(fJogo->lbOp2);
         const QRect lugar = fJogo->geometry();
-        const int questao = QuestaoAtual;
+        const int questao = PartidaAtual().QuestaoAtual;
         som_->Pedidos.clear();
         plataforma::teste::ZerarRelogio();
         dialogos_->Respostas = {false};
@@ -456,8 +457,8 @@ TEST_F(Partida, SairComNaoDeixaTudoComoEstava) {
         EXPECT_EQ(dialogos_->Caixas[0].Tipo, "confirmar");
         EXPECT_EQ(dialogos_->Caixas[0].Texto, "Deseja mesmo sair deste jogo?");
         EXPECT_EQ(fJogo->geometry(), lugar);
-        EXPECT_EQ(QuestaoAtual, questao);
-        EXPECT_EQ(OpcaoEscolhida, 2);
+        EXPECT_EQ(PartidaAtual().QuestaoAtual, questao);
+        EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 2);
         EXPECT_TRUE(Visivel(fJogo->imSim));
         EXPECT_FALSE(fJogo->FimPedido());
         EXPECT_TRUE(plataforma::teste::EsperasFeitas().empty());
@@ -488,14 +489,14 @@ TEST_F(Partida, EnterNaCaixaDeSairSegueAPartidaEOSimEncerra) {
     bool seguiu = false, encerrou = false;
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(fJogo->EmModal());
-        const int questao = QuestaoAtual;
+        const int questao = PartidaAtual().QuestaoAtual;
         naCaixa([&](QMessageBox* c) {
             ++caixas;
             QTest::keyClick(c, Qt::Key_Return);
         });
         Clicar(fJogo->imSair);
         seguiu =
-            !fJogo->FimPedido() && fJogo->isVisible() && QuestaoAtual == questao && NumQuestao == 1;
+            !fJogo->FimPedido() && fJogo->isVisible() && PartidaAtual().QuestaoAtual == questao && PartidaAtual().NumQuestao == 1;
         naCaixa([&](QMessageBox* c) {
             ++caixas;
             for (QAbstractButton* b : c->buttons())
@@ -643,14 +644,14 @@ TEST_F(Partida, JanelaDestruidaGravaExatamenteAsQuestoesSorteadas) {
     std::vector<int> sorteadas;
     dialogos_->Respostas = {true};
     Jogar([&] {
-        sorteadas.push_back(QuestaoAtual);
+        sorteadas.push_back(PartidaAtual().QuestaoAtual);
         Responder(true);
         Revelacao();
-        sorteadas.push_back(QuestaoAtual);
+        sorteadas.push_back(PartidaAtual().QuestaoAtual);
         // A substituição sorteia por cima da questão na tela; as duas contam como feitas.
         ASSERT_TRUE(SorteiaQuestao());
-        PosCerta = MostraOpcoes();
-        sorteadas.push_back(QuestaoAtual);
+        PartidaAtual().PosCerta = MostraOpcoes();
+        sorteadas.push_back(PartidaAtual().QuestaoAtual);
         Clicar(fJogo->imSair); // sai com a questão na tela
     });
     EXPECT_EQ(Feitas(), std::vector<int>{}); // nada gravado antes da destruição
@@ -679,8 +680,8 @@ TEST_F(Partida, SemQuatroQuestoesNovasARodadaRecomecaAntesDaPartida) {
         Jogar([&] {
             noArquivoAoComecar = Feitas();
             sorteaveisAoComecar = QtdQuestoesSorteaveis();
-            EXPECT_GE(QuestaoAtual, 1);
-            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
+            EXPECT_GE(PartidaAtual().QuestaoAtual, 1);
+            EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[PartidaAtual().QuestaoAtual].Pergunta.Texto());
         });
         ASSERT_EQ(dialogos_->Caixas.size(), 1u);
         EXPECT_EQ(dialogos_->Caixas[0].Tipo, "mensagem");
@@ -689,10 +690,10 @@ TEST_F(Partida, SemQuatroQuestoesNovasARodadaRecomecaAntesDaPartida) {
         EXPECT_EQ(noArquivoAoComecar, std::vector<int>{});
         EXPECT_EQ(sorteaveisAoComecar, 9);
         fJogo->Release();
-        EXPECT_EQ(Feitas(), std::vector<int>{QuestaoAtual});
+        EXPECT_EQ(Feitas(), std::vector<int>{PartidaAtual().QuestaoAtual});
         QByteArray esperado = banco_;
         for (int i = 1; i <= 10; ++i) apoio::Registro(esperado, i).JaFeita = i == 10 ? 7 : 0;
-        apoio::Registro(esperado, QuestaoAtual).JaFeita = 1;
+        apoio::Registro(esperado, PartidaAtual().QuestaoAtual).JaFeita = 1;
         EXPECT_EQ(apoio::LerArquivo(Programa("Quest1.Dat")), esperado);
         FecharJanelas();
     }
@@ -721,16 +722,16 @@ TEST_F(Partida, BancoQueAcabaNoMeioRecomecaARodadaESegue) {
     Abrir();
     std::vector<int> daPartida;
     Jogar([&] {
-        daPartida.push_back(QuestaoAtual);
+        daPartida.push_back(PartidaAtual().QuestaoAtual);
         ASSERT_TRUE(SorteiaQuestao()); // uma substituição gasta uma questão a mais
-        PosCerta = MostraOpcoes();
-        daPartida.push_back(QuestaoAtual);
+        PartidaAtual().PosCerta = MostraOpcoes();
+        daPartida.push_back(PartidaAtual().QuestaoAtual);
         for (int q = 1; q <= 2; ++q) {
             Responder(true);
             Revelacao();
-            daPartida.push_back(QuestaoAtual);
+            daPartida.push_back(PartidaAtual().QuestaoAtual);
         }
-        EXPECT_EQ(NumQuestao, 3);
+        EXPECT_EQ(PartidaAtual().NumQuestao, 3);
         EXPECT_EQ(QtdQuestoesSorteaveis(), 0);
         EXPECT_TRUE(dialogos_->Caixas.empty());
         Responder(true);
@@ -738,11 +739,11 @@ TEST_F(Partida, BancoQueAcabaNoMeioRecomecaARodadaESegue) {
         ASSERT_EQ(dialogos_->Caixas.size(), 1u);
         EXPECT_EQ(dialogos_->Caixas[0].Texto, kTextoNovaRodada);
         EXPECT_FALSE(fJogo->FimPedido());
-        EXPECT_EQ(NumQuestao, 4);
+        EXPECT_EQ(PartidaAtual().NumQuestao, 4);
         EXPECT_EQ(fJogo->lbNumQuestao->Caption(), "4");
         // As duas feitas antes da partida voltaram; as da partida, não.
-        EXPECT_TRUE(QuestaoAtual == 1 || QuestaoAtual == 2) << QuestaoAtual;
-        EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
+        EXPECT_TRUE(PartidaAtual().QuestaoAtual == 1 || PartidaAtual().QuestaoAtual == 2) << PartidaAtual().QuestaoAtual;
+        EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[PartidaAtual().QuestaoAtual].Pergunta.Texto());
         Responder(true);
         Revelacao();
     });
@@ -759,14 +760,12 @@ TEST_F(Partida, FiguraQueNaoAbreNaoImpedeAPartida) {
         QFile::remove(Programa(QStringLiteral("PastaImg/imagem%1.bmp").arg(d, 5, 10, QLatin1Char('0'))));
     Abrir();
     Jogar([&] {
-        EXPECT_GE(QuestaoAtual, 1);
-        EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[QuestaoAtual].Pergunta.Texto());
+        EXPECT_GE(PartidaAtual().QuestaoAtual, 1);
+        EXPECT_EQ(fJogo->lbPergunta->Caption(), TabQuestoes[PartidaAtual().QuestaoAtual].Pergunta.Texto());
     });
     ASSERT_EQ(dialogos_->Erros().size(), 1u);
     EXPECT_TRUE(dialogos_->Erros()[0].contains("imagem"));
 }
-
-} // namespace
 
 // O leitor de tela acompanha a partida pelos avisos: a questão com as três opções, a opção
 // escolhida, certo ou errado (com a certa e a explicação) e o placar; e o placar final com as
@@ -779,7 +778,7 @@ TEST_F(Partida, ExplicacaoAteEuContinuarEsperaATecla) {
     DefinirExplicacaoAteContinuar(true);
     Jogar([&] {
         fJogo->activateWindow();
-        const int k = PosCerta;
+        const int k = PartidaAtual().PosCerta;
         Clicar(fJogo->Letra(k));
         Tecla(Qt::Key_Return); // confirma pela tecla: o foco estava na confirmação
         EXPECT_EQ(QApplication::focusWidget(), fJogo->dbtComplemento);
@@ -791,13 +790,13 @@ TEST_F(Partida, ExplicacaoAteEuContinuarEsperaATecla) {
         EXPECT_TRUE(Visivel(fJogo->dbtComplemento));
         EXPECT_TRUE(fJogo->dbtComplemento->Caption().endsWith(
             "Aperte Enter, Espaço ou clique para continuar."));
-        EXPECT_EQ(NumQuestao, 1);
+        EXPECT_EQ(PartidaAtual().NumQuestao, 1);
         Clicar(fJogo->bbSubst); // a questão acabou: nada a trocar
         EXPECT_EQ(roteiro_->Mostradas, (V{"fJogo"}));
         Tecla(Qt::Key_Space);
         EXPECT_FALSE(fJogo->EsperandoContinuar());
-        EXPECT_EQ(NumQuestao, 2);
-        EXPECT_EQ(OpcaoEscolhida, 0);
+        EXPECT_EQ(PartidaAtual().NumQuestao, 2);
+        EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 0);
         // O foco volta às opções (não à janela): a primeira que responde.
         EXPECT_EQ(QApplication::focusWidget(), fJogo->lbOp1);
 
@@ -806,8 +805,8 @@ TEST_F(Partida, ExplicacaoAteEuContinuarEsperaATecla) {
         Revelacao();
         EXPECT_TRUE(fJogo->EsperandoContinuar());
         Clicar(fJogo->lbOp2);
-        EXPECT_EQ(NumQuestao, 3);
-        EXPECT_EQ(OpcaoEscolhida, 0);
+        EXPECT_EQ(PartidaAtual().NumQuestao, 3);
+        EXPECT_EQ(PartidaAtual().OpcaoEscolhida, 0);
         EXPECT_FALSE(Visivel(fJogo->imSim));
 
         // Desligada: o 25º tique já traz a questão seguinte.
@@ -815,7 +814,7 @@ TEST_F(Partida, ExplicacaoAteEuContinuarEsperaATecla) {
         Responder(true);
         Revelacao();
         EXPECT_FALSE(fJogo->EsperandoContinuar());
-        EXPECT_EQ(NumQuestao, 4);
+        EXPECT_EQ(PartidaAtual().NumQuestao, 4);
     });
 }
 
@@ -825,15 +824,15 @@ TEST_F(Partida, AvisosParaOLeitorDeTela) {
         const TfJogo* j = fJogo;
         auto aviso = [j] { return j->lbAviso->accessibleName(); };
         auto texto = [j](int k) { return j->TextoOpcao(k)->Caption(); };
-        const QString pergunta = TabQuestoes[QuestaoAtual].Pergunta.Texto();
+        const QString pergunta = TabQuestoes[PartidaAtual().QuestaoAtual].Pergunta.Texto();
         EXPECT_EQ(aviso(), QStringLiteral("Questão 1. %1 A. %2 B. %3 C. %4")
                                .arg(pergunta, texto(1), texto(2), texto(3)));
         Clicar(fJogo->Letra(2));
         EXPECT_TRUE(aviso().startsWith(QStringLiteral("Escolhida a opção B: ") + texto(2)));
         Clicar(fJogo->imNao);
-        const QString certa = texto(PosCerta);
-        const QString letraCerta = QString(QChar('A' + PosCerta - 1));
-        const QString explicacao = TabQuestoes[QuestaoAtual].Complemento.Texto();
+        const QString certa = texto(PartidaAtual().PosCerta);
+        const QString letraCerta = QString(QChar('A' + PartidaAtual().PosCerta - 1));
+        const QString explicacao = TabQuestoes[PartidaAtual().QuestaoAtual].Complemento.Texto();
         Responder(false);
         EXPECT_EQ(aviso(), QStringLiteral("Errado. A resposta certa é a %1: %2. %3 Placar: 0 x 1.")
                                .arg(letraCerta, certa, explicacao));
@@ -851,3 +850,5 @@ TEST_F(Partida, AvisosParaOLeitorDeTela) {
     EXPECT_EQ(fPlacar->Panel1->accessibleName(),
               QStringLiteral("Placar final: 3 x 1. Você ganhou! Figurinhas ganhas: 4."));
 }
+
+} // namespace

@@ -5,7 +5,8 @@
 #include "apoio/apoio_banco.h"
 #include "match/uJogo.h"
 #include "match/uPlacar.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
@@ -39,17 +40,17 @@ protected:
     // lbBonus segue escondido).
     void Terminar(int pro, int contra, const QString* bonus) {
         naPartida_ = [this, pro, contra, bonus] {
-            fPrin->GolsPro = pro;
-            fPrin->GolsContra = contra;
+            PartidaAtual().GolsPro = pro;
+            PartidaAtual().GolsContra = contra;
             if (bonus) {
                 fJogo->lbBonus->SetCaption(*bonus);
                 fJogo->lbBonus->show();
-                BonusJulgado = static_cast<int>(bonus->count(QStringLiteral("figurinha bônus")));
+                PartidaAtual().BonusJulgado = static_cast<int>(bonus->count(QStringLiteral("figurinha bônus")));
             }
-            NumQuestao = 4;
-            QuestoesPorJogo = 5;
-            AjudaUsada = true;
-            OpcaoEliminada = 2;
+            PartidaAtual().NumQuestao = 4;
+            PartidaAtual().QuestoesPorJogo = 5;
+            PartidaAtual().AjudaUsada = true;
+            PartidaAtual().OpcaoEliminada = 2;
             fJogo->lbJogador->move(400, fJogo->lbJogador->y());
             FimDaPartida();
             partidaFechada_ = fJogo->FimPedido();
@@ -97,7 +98,7 @@ TEST_F(Placar, TabelaDeResultados) {
             premioVisto = fPlacar->lbFigurinhas->Caption();
             corPlacar = fPlacar->lbPlacar->CorFonte;
             corResultado = fPlacar->lbGanhou->CorFonte;
-            golsDuranteOPlacar = fPrin->GolsPro + fPrin->GolsContra;
+            golsDuranteOPlacar = PartidaAtual().GolsPro + PartidaAtual().GolsContra;
             EXPECT_TRUE(fJogo->isVisible()); // a partida fica atrás do placar
             QTest::mouseClick(fPlacar->lbPlacar, Qt::LeftButton);
         };
@@ -109,8 +110,8 @@ TEST_F(Placar, TabelaDeResultados) {
         EXPECT_EQ(corResultado, c.cor);
         EXPECT_EQ(FigurinhasGanhas, c.figurinhas);
         EXPECT_EQ(golsDuranteOPlacar, c.pro + c.contra);
-        EXPECT_EQ(fPrin->GolsPro, 0);
-        EXPECT_EQ(fPrin->GolsContra, 0);
+        EXPECT_EQ(PartidaAtual().GolsPro, 0);
+        EXPECT_EQ(PartidaAtual().GolsContra, 0);
     }
 }
 
@@ -118,12 +119,12 @@ TEST_F(Placar, FimDaPartidaVoltaOEstadoDaPartidaEFechaAJanela) {
     Terminar(2, 1, &kSemAjuda);
     EXPECT_TRUE(partidaFechada_);
     EXPECT_FALSE(fJogo->isVisible());
-    EXPECT_EQ(QuestoesPorJogo, 4);
-    EXPECT_EQ(NumQuestao, 1);
-    EXPECT_FALSE(AjudaUsada);
-    EXPECT_EQ(OpcaoEliminada, 0);
+    EXPECT_EQ(PartidaAtual().QuestoesPorJogo, 4);
+    EXPECT_EQ(PartidaAtual().NumQuestao, 1);
+    EXPECT_FALSE(PartidaAtual().AjudaUsada);
+    EXPECT_EQ(PartidaAtual().OpcaoEliminada, 0);
     EXPECT_FALSE(fJogo->lbBonus->isVisibleTo(fJogo));
-    EXPECT_EQ(BonusJulgado, 0); // não passa para a próxima partida
+    EXPECT_EQ(PartidaAtual().BonusJulgado, 0); // não passa para a próxima partida
     EXPECT_EQ(fJogo->lbJogador->x(), fJogo->imBolaPt1->x());
     // O convite do fim da partida, no tanto que a edição de 15 caracteres comporta.
     EXPECT_EQ(fNome->edNome->Text(), "Digite aqui seu");

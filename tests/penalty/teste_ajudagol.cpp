@@ -5,7 +5,8 @@
 #include "penalty/uAjudaGol.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/espera.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,7 +7,8 @@
 #include "plataforma/espera.h"
 #include "plataforma/navegador.h"
 #include "plataforma/som.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 
 #include <QFile>
 #include <map>

@@ -4,7 +4,10 @@ cmake_minimum_required(VERSION 3.25)
 # Regras das camadas, com os alvos anotados na configuração (ALVOS) e os fontes em RAIZ.
 include(${ALVOS})
 set(falhas "")
-set(abertura shell/programa.cpp)
+set(abertura shell/condutor.cpp)
+# O topo do programa: só ele conhece as janelas e as abre.
+set(topo shell/condutor.cpp shell/condutor.h shell/programa.cpp shell/programa.h shell/main.cpp
+    shell/trava.cpp shell/trava.h)
 
 # Os #include de um fonte: <sistema> vira "<X", "local" vira X.
 function(incluidos rel saida)
@@ -88,11 +91,58 @@ foreach(f IN LISTS FONTES_TELA FONTES_DADOS)
 endforeach()
 
 # 3. O estado compartilhado não repassa a toda janela as tabelas dos dados nem outra janela.
-incluidos(shell/estado.h incs)
-foreach(i IN LISTS incs)
-    if(i MATCHES "^(album|match|penalty|dialogs)/")
-        string(APPEND falhas "  shell/estado.h: repassa \"${i}\" a quem inclui o estado\n")
+foreach(comum IN ITEMS comum/estado.h comum/pedidos.h)
+    incluidos(${comum} incs)
+    foreach(i IN LISTS incs)
+        if(i MATCHES "^(album|match|penalty|dialogs|shell)/")
+            string(APPEND falhas "  ${comum}: repassa \"${i}\" a quem inclui o estado\n")
+        endif()
+    endforeach()
+endforeach()
+
+# 5. Nenhuma janela inclui o cabeçalho de outra, nem o topo do programa: quem abre uma janela
+#    a partir de outra é o condutor. Os arquivos de uma janela começam pelo nome do cabeçalho
+#    dela (match/uJogo.h: match/uJogo*.cpp).
+foreach(f IN LISTS FONTES_TELA FONTES_DADOS)
+    if(f IN_LIST topo)
+        continue()
     endif()
+    incluidos(${f} incs)
+    foreach(i IN LISTS incs)
+        if(i IN_LIST topo)
+            string(APPEND falhas "  ${f}: inclui o topo do programa \"${i}\"\n")
+        elseif(i IN_LIST janelas)
+            string(REGEX REPLACE "\\.h$" "" dono "${i}")
+            string(FIND "${f}" "${dono}" pos)
+            if(NOT pos EQUAL 0)
+                string(APPEND falhas "  ${f}: inclui a janela \"${i}\" (outra janela)\n")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+
+# 6. Nas pastas das janelas ninguém conta o placar nem calcula o prêmio ou o bônus: isso é da
+#    partida (match/partida.h), que as janelas só leem.
+set(pastas_janelas "^(match/u|penalty/u|album/u|shell/uPrin|dialogs/)")
+set(proibidos
+    "Gols(Pro|Contra)[ \t]*(\\+\\+|--|[-+*/]?=[^=])" "(\\+\\+|--)[ \t]*[A-Za-z_.>()-]*Gols(Pro|Contra)"
+    "PremioFinal[ \t]*\\(" "JulgarBonus[ \t]*\\(")
+foreach(f IN LISTS FONTES_TELA)
+    if(NOT f MATCHES "${pastas_janelas}")
+        continue()
+    endif()
+    file(STRINGS ${RAIZ}/${f} linhas)
+    foreach(l IN LISTS linhas)
+        if(l MATCHES "^[ \t]*//")
+            continue()
+        endif()
+        foreach(p IN LISTS proibidos)
+            if(l MATCHES "${p}")
+                string(STRIP "${l}" l)
+                string(APPEND falhas "  ${f}: placar ou prêmio calculado na janela: ${l}\n")
+            endif()
+        endforeach()
+    endforeach()
 endforeach()
 
 # 4. Os testes de dados não ligam Widgets, QtGui nem a biblioteca das janelas.

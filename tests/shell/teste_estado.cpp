@@ -3,7 +3,8 @@
 #include "album/legenda.h"
 #include "apoio/apoio.h"
 #include "plataforma/controles.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 
 #include <QFile>
 

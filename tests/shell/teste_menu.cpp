@@ -9,7 +9,8 @@
 #include "match/uPlacar.h"
 #include "penalty/uAjudaGol.h"
 #include "plataforma/erros.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 #include "shell/uPrin.h"
 
@@ -219,8 +220,8 @@ TEST_F(Menu, EntradaCriaAsOitoJanelasComOMenuPrincipal) {
                                                fPlacar, fAlbum, fPacotinho};
     for (const TForm* j : janelas) EXPECT_NE(j, nullptr);
     EXPECT_EQ(FatorEscala, 1400);
-    EXPECT_EQ(fPrin->GolsPro, 0);
-    EXPECT_EQ(fPrin->GolsContra, 0);
+    EXPECT_EQ(PartidaAtual().GolsPro, 0);
+    EXPECT_EQ(PartidaAtual().GolsContra, 0);
     EXPECT_FALSE(SomLigado);
 }
 

@@ -7,7 +7,8 @@
 #include "apoio/apoio.h"
 #include "match/uJogo.h"
 #include "plataforma/controles.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 
 #include <QAbstractButton>

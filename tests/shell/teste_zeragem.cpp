@@ -8,7 +8,8 @@
 #include "match/questoes.h"
 #include "match/uJogo.h"
 #include "plataforma/zeragem.h"
-#include "shell/estado.h"
+#include "comum/estado.h"
+#include "shell/condutor.h"
 #include "shell/programa.h"
 
 #include <QApplication>
@@ -23,9 +24,10 @@ class Zeragem : public apoio::AmbienteBanco {};
 // ligado e registrado, na ordem em que roda.
 TEST_F(Zeragem, ProgramaInteiroRegistraCadaEstadoNaOrdemDasCamadas) {
     const std::vector<std::string> esperadas = {
-        "janelas:plataforma/formulario", "jogo:match/uJogo",        "jogo:shell/estado",
-        "dados:album/jogadores",         "dados:album/legenda",     "dados:match/questoes",
-        "servicos:plataforma/caminhos",  "servicos:plataforma/costura"};
+        "janelas:plataforma/formulario", "jogo:comum/estado",    "jogo:match/uJogo",
+        "jogo:shell/condutor",           "dados:album/jogadores", "dados:album/legenda",
+        "dados:match/questoes",          "servicos:plataforma/caminhos",
+        "servicos:plataforma/costura"};
     EXPECT_EQ(plataforma::Zeragens(), esperadas);
 }
 
@@ -38,7 +40,7 @@ TEST_F(Zeragem, JanelasSaemAntesDasTabelasQueGravamAoSair) {
     ASSERT_EQ(QtdQuestoes, 5);
     MarcaQuestaoFeita(3);
     FigurinhasGanhas = 4;
-    QuestoesDaPartida = {3};
+    PartidaAtual().QuestoesDaPartida = {3};
 
     plataforma::Zerar(plataforma::Etapa::Dados);
 
@@ -50,7 +52,7 @@ TEST_F(Zeragem, JanelasSaemAntesDasTabelasQueGravamAoSair) {
     EXPECT_EQ(QtdQuestoes, 0);
     EXPECT_EQ(QtdJogadores, 0);
     EXPECT_EQ(FigurinhasGanhas, 0);
-    EXPECT_TRUE(QuestoesDaPartida.empty());
+    EXPECT_TRUE(PartidaAtual().QuestoesDaPartida.empty());
     EXPECT_TRUE(NomeArqLegenda.isEmpty());
     // Os serviços ficam: o teste ainda lê pelos dublês.
     EXPECT_NE(plataforma::CosturaDialogos().Instalado(), nullptr);

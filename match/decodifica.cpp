@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/decodifica.h"
+#include "match/decodifica.h"
 
 #include "plataforma/erros.h"
 

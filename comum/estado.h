@@ -3,8 +3,9 @@
 #pragma once
 // Estado que as janelas compartilham: referências das janelas, som, escala e figurinhas
 // ganhas. A lista de jogadores fica em album/jogadores.h e a tabela de legendas em
-// album/legenda.h: só as janelas que as usam as incluem. O placar da partida fica nos campos
-// GolsPro/GolsContra de fPrin.
+// album/legenda.h: só as janelas que as usam as incluem. O placar é da partida (match/partida.h).
+// As referências são escritas só pelo condutor (shell/condutor.cpp), que cria as janelas; cada
+// janela usa só a sua: quem abre as outras é o condutor.
 #include "plataforma/catalogosons.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2022-2026 Os autores do Quiqueta
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/estado.h"
+#include "comum/estado.h"
 
 #include "plataforma/tela.h"
 #include "plataforma/controles.h"
@@ -153,6 +153,6 @@ void ZerarEstadoCompartilhado() {
 
 // Zerada junto com todo o estado global.
 namespace {
-const plataforma::Zeragem kZeragem(plataforma::Etapa::Jogo, "shell/estado",
+const plataforma::Zeragem kZeragem(plataforma::Etapa::Jogo, "comum/estado",
                                    &ZerarEstadoCompartilhado);
 }
