@@ -17,18 +17,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <algorithm>
 #include <utility>
 
 using namespace plataforma;
 
-std::int32_t PosGoleiro = 0;
-bool GoleiroDireita = false;
-std::int32_t PosBola = 0;
-std::int32_t TopoBolaInicial = 0;
-std::int32_t Forca = 0;
-
 namespace {
+
+// A cobrança sorteia pelo gerador do programa (os testes o trocam pela costura).
+int SorteioDoJogo(int n) { return Random(n); }
 
 // Seta de mira: o Qt manda mais um "soltar" depois do duplo clique; ele não pode contar como
 // outro passo, senão o duplo clique não deixaria o jogador exatamente no limite.
@@ -67,13 +63,6 @@ protected:
     // O clique já agiu no aperto; o OnClick fica só para a ação do leitor de tela.
     void mouseReleaseEvent(QMouseEvent*) override {}
 };
-
-// Terço de uma faixa de posições: 0 à esquerda, 1 no meio, 2 à direita.
-int Terco(int pos, int de, int ate) {
-    if (ate <= de) return 1;
-    const int t = (pos - de) * 3 / (ate - de + 1);
-    return std::clamp(t, 0, 2);
-}
 
 TStaticText* Aviso(QWidget* pai, const QRect& area, const QString& texto, bool erro) {
     // A face que substitui "Automatic Black SSi" é de sete segmentos, boa para números mas
@@ -183,41 +172,52 @@ TfAjudaGol::TfAjudaGol() : TForm(QStringLiteral("fAjudaGol")) {
 void TfAjudaGol::FormCreate() {
     EscalarArvore(this, plataforma::LarguraTela(), 1200);
     Randomize();
-    PosGoleiro = imGol->x() + (imGol->width() - imGol->x()) / 2;
-    imGoleiro->move(PosGoleiro, imGoleiro->y());
-    TopoBolaInicial = imBola->y();
-    GoleiroDireita = false;
+    // As medidas valem já escaladas; a bola de agora é onde todo chute começa.
+    const Cobranca::Campo campo{width(), imGol->geometry(), imGoleiro->geometry(),
+                                imJogador->geometry(), imBola->geometry()};
+    NovaCobranca(std::make_unique<Cobranca>(campo, SorteioDoJogo));
+    imGoleiro->move(cobranca_->EsquerdaGoleiro(), imGoleiro->y());
+}
+
+void TfAjudaGol::NovaCobranca(std::unique_ptr<Cobranca> nova) {
+    cobranca_ = std::move(nova);
+    const Cobranca* c = cobranca_.get();
+    connect(c, &Cobranca::GoleiroMudou, this, [this](int x) { imGoleiro->move(x, imGoleiro->y()); });
+    connect(c, &Cobranca::BatedorMudou, this, [this](int x) { imJogador->move(x, imJogador->y()); });
+    connect(c, &Cobranca::BolaMudou, this, [this](QPoint p) { imBola->move(p); });
+    connect(c, &Cobranca::ForcaMudou, this, [] { PintarForca(); });
+    connect(c, &Cobranca::Chutou, this, [this](int n) { QtdChutes = n; });
+    connect(c, &Cobranca::Decidiu, this, [this](bool gol) { MostrarDesfecho(gol); });
 }
 
 void TfAjudaGol::FormActivate() {
     TocarSomEmLaco(Som::Goleiro);
-    imBola->move(imBola->x(), TopoBolaInicial);
-    PosBola = TopoBolaInicial;
+    // Cada abertura é uma cobrança nova; o goleiro não se move, segue de onde estava.
+    NovaCobranca(std::make_unique<Cobranca>(cobranca_->Medidas(), cobranca_->GoleiroAtual(),
+                                            SorteioDoJogo));
+    const Cobranca& c = *cobranca_;
+    imBola->move(c.Bola());
     tGoleiro->SetEnabled(true);
     tBola->SetEnabled(false);
-    QtdChutes = 0;
-    FezGol = false;
-    imJogador->move(width() / 2 - imJogador->width() / 2, imJogador->y());
-    imBola->move(imJogador->x() - 6, imBola->y());
-    Forca = 0;
+    QtdChutes = c.QtdChutes();
+    FezGol = c.FezGol();
+    imJogador->move(c.EsquerdaBatedor(), imJogador->y());
     PintarForca();
     setFocus();
     Avisar(QStringLiteral("Cobrança de pênalti. %1. %2.").arg(TextoForca(), TextoPosicoes()));
 }
 
-QString TfAjudaGol::TextoForca() const { return QStringLiteral("Força %1 de 5").arg(Forca); }
+QString TfAjudaGol::TextoForca() const {
+    return QStringLiteral("Força %1 de %2").arg(cobranca_->Forca()).arg(Cobranca::kForcaMaxima);
+}
 
 QString TfAjudaGol::TextoPosicoes() const {
     static const char16_t* const batedor[] = {u"Batedor à esquerda", u"Batedor no meio",
                                               u"Batedor à direita"};
     static const char16_t* const goleiro[] = {u"goleiro à esquerda", u"goleiro no meio",
                                               u"goleiro à direita"};
-    // O batedor pelo lugar de onde parte (o meio da janela): um sexto da mira para cada lado
-    // ainda é o meio. O goleiro, pelo terço do gol em que está.
-    const int wf = width();
-    const int desvio = imJogador->x() - (wf / 2 - imJogador->width() / 2);
-    const int b = desvio < -wf / 18 ? 0 : desvio > wf / 18 ? 2 : 1;
-    const int g = Terco(imGoleiro->x(), imGol->x(), imGol->x() + imGol->width() - imGoleiro->width());
+    const auto b = static_cast<int>(cobranca_->LadoDoBatedor());
+    const auto g = static_cast<int>(cobranca_->LadoDoGoleiro());
     return QString::fromUtf16(batedor[b]) + QStringLiteral(", ") + QString::fromUtf16(goleiro[g]);
 }
 
@@ -233,70 +233,55 @@ void TfAjudaGol::tGoleiroTimer() {
     ProcessarMensagens();
     // As mensagens podem ter decidido o chute ou fechado a janela.
     if (!tGoleiro->Enabled()) return;
-    imGoleiro->move(PosGoleiro, imGoleiro->y());
-    const int l = imGol->x(), w = imGol->width(), k = imGoleiro->width();
-    if (PosGoleiro < l + 3) {
-        PosGoleiro += Random(60);
-        GoleiroDireita = true;
-    } else if (PosGoleiro >= l + w - k) {
-        PosGoleiro -= Random(60);
-        GoleiroDireita = false;
-    } else {
-        PosGoleiro += GoleiroDireita ? Random(25) : -Random(25);
-    }
+    cobranca_->PassoDoGoleiro();
 }
 
 void TfAjudaGol::tBolaTimer() {
     ProcessarMensagens();
     if (!tBola->Enabled()) return;
-    imBola->move(imBola->x(), PosBola);
-    PosBola -= PassoDaBola(Forca);
-    if (!BolaChegouAoGoleiro(PosBola, imGoleiro->y(), imGoleiro->height())) return;
+    cobranca_->PassoDaBola(); // o passo que decide chama MostrarDesfecho
+}
+
+void TfAjudaGol::MostrarDesfecho(bool gol) {
     tGoleiro->SetEnabled(false);
-    if (GoleiroDefende(imGoleiro->x(), imGoleiro->width(), imBola->x(), imBola->width()))
-        DefenderChute();
-    else
+    if (gol)
         MarcarGol();
+    else
+        DefenderChute();
     imSairClick();
 }
 
 void TfAjudaGol::imJogadorClick() {
     // Depois da saída pedida (chute decidido atrás da ajuda) nada mais recomeça.
     if (EmModal() && FimPedido()) return;
+    if (!cobranca_->Chutar()) return;
     TocarSom(Som::Suspense);
     tBola->SetEnabled(true);
-    ++QtdChutes;
     Avisar(QStringLiteral("Chutou!"));
 }
 
 void TfAjudaGol::Image1Click() {
-    if (imJogador->x() >= width() / 3) imJogador->move(imJogador->x() - 5, imJogador->y());
-    imBola->move(imJogador->x() - 6, imBola->y());
+    cobranca_->MirarEsquerda();
     Avisar(TextoPosicoes());
 }
 
 void TfAjudaGol::Image3Click() {
-    if (imJogador->x() <= (width() / 3) * 2 - 10)
-        imJogador->move(imJogador->x() + 5, imJogador->y());
-    imBola->move(imJogador->x() - 6, imBola->y());
+    cobranca_->MirarDireita();
     Avisar(TextoPosicoes());
 }
 
 void TfAjudaGol::Image1DblClick() {
-    imJogador->move(width() / 3, imJogador->y());
-    imBola->move(imJogador->x() - 6, imBola->y());
+    cobranca_->MirarNoLimiteEsquerdo();
     Avisar(TextoPosicoes());
 }
 
 void TfAjudaGol::Image3DblClick() {
-    imJogador->move((width() / 3) * 2 - 10, imJogador->y());
-    imBola->move(imJogador->x() - 6, imBola->y());
+    cobranca_->MirarNoLimiteDireito();
     Avisar(TextoPosicoes());
 }
 
 void TfAjudaGol::shForca1MouseDown(TShape* quadrado) {
-    Forca = quadrado->Tag;
-    PintarForca();
+    cobranca_->DefinirForca(quadrado->Tag);
     Avisar(TextoForca());
 }
 
@@ -310,11 +295,11 @@ void TfAjudaGol::FormKeyUp(int tecla) {
         imJogadorClick();
         break;
     case Qt::Key_Up:
-        Forca = std::clamp(Forca + 1, 0, 5);
+        cobranca_->MudarForca(+1);
         aviso = TextoForca();
         break;
     case Qt::Key_Down:
-        Forca = std::clamp(Forca - 1, 0, 5);
+        cobranca_->MudarForca(-1);
         aviso = TextoForca();
         break;
     case Qt::Key_Left:
@@ -333,7 +318,8 @@ void TfAjudaGol::FormKeyUp(int tecla) {
     default:
         break;
     }
-    imBola->move(imJogador->x() - 6, imBola->y());
+    // Toda tecla repõe a bola ao lado do batedor e repinta a barra, tenha ela sentido ou não.
+    cobranca_->AlinharBola();
     PintarForca();
     if (!aviso.isEmpty()) Avisar(aviso);
 }
@@ -392,9 +378,10 @@ void TfAjudaGol::hideEvent(QHideEvent* e) {
 }
 
 void PintarForca() {
+    const int forca = fAjudaGol->CobrancaAtual().Forca();
     for (TShape* q : {fAjudaGol->shForca1, fAjudaGol->shForca2, fAjudaGol->shForca3,
                       fAjudaGol->shForca4, fAjudaGol->shForca5}) {
-        q->CorPincel = q->Tag <= Forca ? kForcaAcesa : kForcaApagada;
+        q->CorPincel = q->Tag <= forca ? kForcaAcesa : kForcaApagada;
         q->update();
     }
 }
@@ -423,31 +410,32 @@ QString TextoDoPenalti(int qtdChutes, bool fezGol) {
 
 void DefenderChute() {
     TfAjudaGol* f = fAjudaGol;
-    f->lbErro->SetCaption(TextoDoPenalti(f->QtdChutes, false));
+    const Cobranca& c = f->CobrancaAtual();
+    f->lbErro->SetCaption(TextoDoPenalti(c.QtdChutes(), false));
     f->lbErro->show();
     f->lbErro->repaint();
     // Dito ainda na cobrança, antes da saída: o foco só muda quando a janela fecha.
     f->Avisar(f->lbErro->Caption());
     f->tBola->SetEnabled(false);
     f->tGoleiro->SetEnabled(false);
-    f->imBola->move(f->imGoleiro->x() + (f->imGoleiro->width() - f->imBola->width()) / 2,
-                    f->imGoleiro->y() + (f->imGoleiro->height() - f->imBola->height()) / 2);
+    f->imBola->move(c.Bola()); // no meio do goleiro
     f->imBola->repaint();
-    f->FezGol = false;
+    f->FezGol = c.FezGol();
     TocarSomEEsperar(Som::Errada1);
     f->lbErro->hide();
 }
 
 void MarcarGol() {
     TfAjudaGol* f = fAjudaGol;
-    f->lbAcerto->SetCaption(TextoDoPenalti(f->QtdChutes, true));
+    const Cobranca& c = f->CobrancaAtual();
+    f->lbAcerto->SetCaption(TextoDoPenalti(c.QtdChutes(), true));
     f->lbAcerto->show();
     f->lbAcerto->repaint();
     f->Avisar(f->lbAcerto->Caption());
     f->tBola->SetEnabled(false);
     f->tGoleiro->SetEnabled(false);
-    f->imBola->move(f->imBola->x(), PosBola - 30);
-    f->FezGol = true;
+    f->imBola->move(c.Bola()); // dentro da rede
+    f->FezGol = c.FezGol();
     f->imBola->repaint();
     TocarSomEEsperar(Som::Certo4);
     f->lbAcerto->hide();

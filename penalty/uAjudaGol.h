@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cobrança de pênalti do "Auxílio Técnico": o goleiro anda ao acaso na linha do gol, o jogador
-// mira de lado, escolhe a força de 0 a 5 e chuta; a bola sobe reto. A partida lê FezGol e
-// QtdChutes depois que a janela fecha.
+// mira de lado, escolhe a força de 0 a 5 e chuta; a bola sobe reto. A janela só mostra: tudo
+// o que se decide vem da Cobranca, uma nova a cada abertura. A partida lê FezGol e QtdChutes
+// depois que a janela fecha.
+#include "penalty/cobranca.h"
 #include "plataforma/controles.h"
 #include "plataforma/formulario.h"
 
 #include <QColor>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class TfAjudaGol : public plataforma::TForm {
@@ -39,10 +42,13 @@ public:
     // Avisos ao leitor de tela: força, mira, chute e resultado (rótulo vazio de 1 pixel).
     plataforma::TLabel* lbAviso;
 
-    // O último chute decidido foi gol; falso do começo de cada exibição até a decisão.
+    // Cópia do desfecho da cobrança aberta, para quem abriu a janela: o último chute decidido
+    // foi gol (falso até a decisão) e os chutes dados, também com a bola já no ar.
     bool FezGol = false;
-    // Chutes dados desde o começo da exibição, também os dados com a bola já no ar.
     std::int32_t QtdChutes = 0;
+
+    // A cobrança desta abertura (antes da primeira, a que põe o goleiro no meio do gol).
+    Cobranca& CobrancaAtual() { return *cobranca_; }
 
     void FormCreate() override;
     void FormActivate() override;
@@ -69,15 +75,13 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // Troca a cobrança e liga as figuras a ela.
+    void NovaCobranca(std::unique_ptr<Cobranca> nova);
+    void MostrarDesfecho(bool gol);
+
+    std::unique_ptr<Cobranca> cobranca_;
     std::optional<int> topoDaSaida_; // topo de antes do deslize, devolvido quando a janela some
 };
-
-// Estado da cobrança, em pixels da janela já escalada.
-extern std::int32_t PosGoleiro;      // próxima posição (esquerda) do goleiro
-extern bool GoleiroDireita;          // o goleiro anda para a direita
-extern std::int32_t PosBola;         // próxima posição (topo) da bola
-extern std::int32_t TopoBolaInicial; // topo da bola no começo de todo chute
-extern std::int32_t Forca;           // força do chute, 0 a 5
 
 // Cores da barra de força.
 inline const QColor kForcaApagada{0xA6, 0xCA, 0xF0};

@@ -38,7 +38,7 @@ void Congelar() {
     fAjudaGol->tBola->SetInterval(24 * 3600 * 1000);
 }
 
-void Cobranca(bool defender, const QString& nome) {
+void Cobrar(bool defender, const QString& nome) {
     Congelar();
     auto foto = std::make_unique<Fotografo>();
     foto->Nome = nome;
@@ -47,7 +47,7 @@ void Cobranca(bool defender, const QString& nome) {
     roteiro.Quando(QStringLiteral("fAjudaGol"), [defender](TForm&) {
         // Goleiro na frente da bola, ou no canto oposto.
         const int goleiro = defender ? fAjudaGol->imBola->x() - 10 : fAjudaGol->imGol->x() + 4;
-        fAjudaGol->imGoleiro->move(goleiro, fAjudaGol->imGoleiro->y());
+        fAjudaGol->CobrancaAtual().ColocarGoleiro(goleiro, false);
         fAjudaGol->shForca1MouseDown(fAjudaGol->shForca4);
         fAjudaGol->imJogadorClick();
         for (int i = 0; i < 400 && fAjudaGol->tBola->Enabled(); ++i)
@@ -114,8 +114,8 @@ QUIQUETA_GALERIA(penalti, 62) {
         fAjudaGol->imSairClick();
     });
     fAjudaGol->ShowModal();
-    Cobranca(true, QStringLiteral("penalti-defendido"));
-    Cobranca(false, QStringLiteral("penalti-gol"));
+    Cobrar(true, QStringLiteral("penalti-defendido"));
+    Cobrar(false, QStringLiteral("penalti-gol"));
     fAjudaGol->tGoleiro->SetInterval(100);
     fAjudaGol->tBola->SetInterval(10);
 }

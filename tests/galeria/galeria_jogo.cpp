@@ -164,7 +164,7 @@ QUIQUETA_GALERIA(ajudas_penalti_gol, 40) {
             TfAjudaGol* f = fAjudaGol;
             f->tGoleiro->SetInterval(24 * 3600 * 1000);
             f->tBola->SetInterval(24 * 3600 * 1000);
-            f->imGoleiro->move(f->imGol->x() + 4, f->imGoleiro->y()); // no canto: gol
+            f->CobrancaAtual().ColocarGoleiro(f->imGol->x() + 4, false); // no canto: gol
             f->imJogadorClick();
             for (int i = 0; i < 2000 && f->tBola->Enabled(); ++i) f->tBola->Disparar();
         });

@@ -48,7 +48,7 @@ void VoarAteDecidir() {
 void GoleiroNaBola(bool naBola) {
     TfAjudaGol* f = fAjudaGol;
     const int x = naBola ? f->imBola->x() : f->imBola->x() + f->imBola->width() + 10;
-    f->imGoleiro->move(x, f->imGoleiro->y());
+    f->CobrancaAtual().ColocarGoleiro(x, false);
 }
 std::function<void()> Cobranca(int chutes, bool gol) {
     return [chutes, gol] {

@@ -59,6 +59,9 @@ protected:
         return passos;
     }
     static int Jogador() { return fAjudaGol->imJogador->x(); }
+    static Cobranca& Atual() { return fAjudaGol->CobrancaAtual(); }
+    // Goleiro parado num lugar, à vista e para a decisão.
+    static void Goleiro(int x) { Atual().ColocarGoleiro(x, false); }
     static int Bola() { return fAjudaGol->imBola->x(); }
     static std::vector<QColor> Barra() {
         TfAjudaGol* f = fAjudaGol;
@@ -72,25 +75,25 @@ protected:
 TEST_F(Penalti, CriacaoEAtivacaoNoTamanhoDeProjeto) {
     TfAjudaGol* f = fAjudaGol;
     EXPECT_EQ(f->size(), QSize(312, 500));
-    EXPECT_EQ(PosGoleiro, 142);
+    EXPECT_EQ(Atual().PosGoleiro(), 142);
     EXPECT_EQ(f->imGoleiro->pos(), QPoint(142, 76));
-    EXPECT_EQ(TopoBolaInicial, 380);
+    EXPECT_EQ(Atual().TopoBolaInicial(), 380);
     EXPECT_EQ(f->tGoleiro->Interval(), 100);
     EXPECT_EQ(f->tBola->Interval(), 10);
     EXPECT_FALSE(f->tGoleiro->Enabled());
     f->QtdChutes = 7;
     f->FezGol = true;
-    Forca = 4;
+    Atual().DefinirForca(4);
     Jogar([&] {
         EXPECT_EQ(som_->Pedidos, V{"laco:goleiro.wav"});
         EXPECT_EQ(f->imJogador->pos(), QPoint(134, 356));
         EXPECT_EQ(f->imBola->pos(), QPoint(128, 380));
-        EXPECT_EQ(PosBola, 380);
+        EXPECT_EQ(Atual().PosBola(), 380);
         EXPECT_TRUE(f->tGoleiro->Enabled());
         EXPECT_FALSE(f->tBola->Enabled());
         EXPECT_EQ(f->QtdChutes, 0);
         EXPECT_FALSE(f->FezGol);
-        EXPECT_EQ(Forca, 0);
+        EXPECT_EQ(Atual().Forca(), 0);
         EXPECT_EQ(Barra(), std::vector<QColor>(5, kForcaApagada));
         EXPECT_FALSE(f->lbAcerto->isVisibleTo(f));
         EXPECT_FALSE(f->lbErro->isVisibleTo(f));
@@ -117,13 +120,12 @@ TEST_F(Penalti, PassoDoGoleiroEntreOsLimites27E240) {
     Jogar([&] {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.Pos);
-            PosGoleiro = c.Pos;
-            GoleiroDireita = c.Direita;
+            Atual().ColocarGoleiro(c.Pos, c.Direita);
             plataforma::teste::RoteirizarSorteios({c.Sorteio});
             f->tGoleiro->Disparar();
             EXPECT_EQ(f->imGoleiro->x(), c.Pos); // aplica a posição de antes
-            EXPECT_EQ(PosGoleiro, c.NovaPos);
-            EXPECT_EQ(GoleiroDireita, c.NovaDireita);
+            EXPECT_EQ(Atual().PosGoleiro(), c.NovaPos);
+            EXPECT_EQ(Atual().GoleiroDireita(), c.NovaDireita);
         }
         // Andando ao acaso ele nunca passa mais de 24 pixels de um limite.
         int menor = 1000, maior = -1000;
@@ -196,20 +198,20 @@ TEST_F(Penalti, ForcaPorTeclasEPorQuadrado) {
     TfAjudaGol* f = fAjudaGol;
     Jogar([&] {
         Tecla(Qt::Key_Down);
-        EXPECT_EQ(Forca, 0);
+        EXPECT_EQ(Atual().Forca(), 0);
         for (int i = 0; i < 6; ++i)
             Tecla(Qt::Key_Up);
-        EXPECT_EQ(Forca, 5);
+        EXPECT_EQ(Atual().Forca(), 5);
         EXPECT_EQ(Barra(), std::vector<QColor>(5, kForcaAcesa));
         QTest::mousePress(f->shForca3, Qt::LeftButton);
-        EXPECT_EQ(Forca, 3);
+        EXPECT_EQ(Atual().Forca(), 3);
         EXPECT_EQ(Barra(), (std::vector<QColor>{kForcaAcesa, kForcaAcesa, kForcaAcesa,
                                                 kForcaApagada, kForcaApagada}));
         QTest::mouseRelease(f->shForca3, Qt::LeftButton);
         // Tecla segurada: as repetições não contam, só a que solta de verdade.
         QKeyEvent repeticao(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(f, &repeticao);
-        EXPECT_EQ(Forca, 3);
+        EXPECT_EQ(Atual().Forca(), 3);
         // Qualquer tecla repõe a bola ao lado do jogador e repinta a barra.
         f->imBola->move(10, f->imBola->y());
         f->shForca5->CorPincel = Qt::red;
@@ -233,10 +235,10 @@ TEST_F(Penalti, DecisaoNoPrimeiroPassoComABolaEm93OuMenos) {
         Jogar([&] {
             for (int i = 0; i < c.Forca; ++i)
                 Tecla(Qt::Key_Up);
-            fAjudaGol->imGoleiro->move(200, 76); // longe da bola: gol
+            Goleiro(200); // longe da bola: gol
             Tecla(Qt::Key_Return);
             EXPECT_EQ(VoarAteDecidir(), c.Passos);
-            EXPECT_EQ(PosBola, c.PosBolaFinal);
+            EXPECT_EQ(Atual().PosBola(), c.PosBolaFinal);
             EXPECT_EQ(fAjudaGol->imBola->y(), c.PosBolaFinal - 30); // dentro da rede
         });
         EXPECT_TRUE(fAjudaGol->FezGol);
@@ -262,7 +264,7 @@ TEST_F(Penalti, DefesaEGolNasBordasDoGoleiro) {
         SCOPED_TRACE(c.Goleiro);
         NovoRoteiro();
         Jogar([&] {
-            fAjudaGol->imGoleiro->move(c.Goleiro, 76);
+            Goleiro(c.Goleiro);
             Clicar(fAjudaGol->imBola);
             VoarAteDecidir();
             if (!c.Gol) { // defendida: a bola fica no meio do goleiro
@@ -296,7 +298,7 @@ TEST_F(Penalti, MensagemAVistaEnquantoOSomToca) {
     for (int goleiro : {200, 128}) {
         NovoRoteiro();
         Jogar([&] {
-            fAjudaGol->imGoleiro->move(goleiro, 76);
+            Goleiro(goleiro);
             Tecla(Qt::Key_Space);
             VoarAteDecidir();
         });
@@ -339,7 +341,7 @@ TEST_F(Penalti, AvisoDizOQueAPartidaFaz) {
         NovoRoteiro();
         o->Visto.clear();
         Jogar([&] {
-            fAjudaGol->imGoleiro->move(c.goleiro, 76);
+            Goleiro(c.goleiro);
             for (int i = 0; i < c.chutes; ++i)
                 Tecla(Qt::Key_Space);
             VoarAteDecidir();
@@ -378,7 +380,7 @@ TEST_F(Penalti, CobrancaPeloOuvido) {
         EXPECT_EQ(aviso(), "Força 2 de 5");
         QTest::mousePress(f->shForca5, Qt::LeftButton);
         EXPECT_EQ(aviso(), "Força 5 de 5");
-        f->imGoleiro->move(27, 76);
+        Goleiro(27);
         for (int i = 0; i < 10; ++i) Tecla(Qt::Key_Right);
         EXPECT_EQ(aviso(), "Batedor à direita, goleiro à esquerda");
         Tecla(Qt::Key_Return);
@@ -387,7 +389,7 @@ TEST_F(Penalti, CobrancaPeloOuvido) {
     });
     NovoRoteiro();
     Jogar([&] {
-        f->imGoleiro->move(128, 76); // na frente da bola: defesa
+        Goleiro(128); // na frente da bola: defesa
         Tecla(Qt::Key_Space);
         VoarAteDecidir();
     });
@@ -415,7 +417,7 @@ TEST_F(Penalti, ComoCadaTentativaTermina) {
          1, false},
         {"dois chutes e defesa",
          [f] {
-             f->imGoleiro->move(120, 76);
+             Goleiro(120);
              Tecla(Qt::Key_Return);
              for (int i = 0; i < 100; ++i)
                  f->tBola->Disparar();
@@ -425,7 +427,7 @@ TEST_F(Penalti, ComoCadaTentativaTermina) {
          2, false},
         {"dois chutes e gol",
          [f] {
-             f->imGoleiro->move(30, 76);
+             Goleiro(30);
              Tecla(Qt::Key_Enter);
              Tecla(Qt::Key_Enter);
              VoarAteDecidir();
@@ -484,14 +486,14 @@ TEST_F(Penalti, AjudaNoMeioDaCobrancaNaoRecomecaNada) {
         Tecla(Qt::Key_Up);
         Tecla(Qt::Key_Up);
         Tecla(Qt::Key_Right);
-        const int goleiro = PosGoleiro;
+        const int goleiro = Atual().PosGoleiro();
         som_->Pedidos.clear();
         Clicar(f->Image2);
         EXPECT_TRUE(mostrou);
-        EXPECT_EQ(Forca, 2);
+        EXPECT_EQ(Atual().Forca(), 2);
         EXPECT_EQ(Jogador(), 139);
         EXPECT_EQ(f->QtdChutes, 0);
-        EXPECT_NE(PosGoleiro, goleiro);
+        EXPECT_NE(Atual().PosGoleiro(), goleiro);
         EXPECT_TRUE(f->tGoleiro->Enabled());
         EXPECT_FALSE(f->FimPedido());
         // A música da ajuda para ao fechar e o som da cobrança (o goleiro) volta.
@@ -512,7 +514,7 @@ TEST_F(Penalti, ChuteDecididoAtrasDaAjudaFechaAJanelaDepoisDela) {
         Clicar(fMensagens->bbCancelar);
     });
     Jogar([&] {
-        f->imGoleiro->move(200, 76);
+        Goleiro(200);
         Tecla(Qt::Key_Return);
         Clicar(f->Image2);
     });
@@ -559,8 +561,8 @@ TEST_F(Penalti, EscalaPelaLarguraDaTela) {
         FixarLarguraTela(c.Tela);
         plataforma::CriarForm(fAjudaGol);
         EXPECT_EQ(fAjudaGol->size(), c.Janela);
-        EXPECT_EQ(PosGoleiro, c.PosGoleiro);
-        EXPECT_EQ(TopoBolaInicial, c.TopoBola);
+        EXPECT_EQ(Atual().PosGoleiro(), c.PosGoleiro);
+        EXPECT_EQ(Atual().TopoBolaInicial(), c.TopoBola);
         EXPECT_EQ(fAjudaGol->lbAcerto->font().pixelSize(), c.Fonte);
     }
 }
@@ -587,7 +589,7 @@ TEST_F(Penalti, TentativaPeloLacoRealTerminaFechadaESemTemporizador) {
     ASSERT_FALSE(estourou);
     EXPECT_FALSE(f->isVisible());
     EXPECT_EQ(f->QtdChutes, 1);
-    EXPECT_EQ(Forca, 5);
+    EXPECT_EQ(Atual().Forca(), 5);
     const QString decisao = f->FezGol ? "esperar:certo4.wav" : "esperar:errada1.wav";
     EXPECT_NE(std::find(som_->Pedidos.begin(), som_->Pedidos.end(), decisao), som_->Pedidos.end());
     EXPECT_EQ(som_->Pedidos.back(), "uma:Saida.wav");
