@@ -121,12 +121,15 @@ foreach(f IN LISTS FONTES_TELA FONTES_DADOS)
     endforeach()
 endforeach()
 
-# 6. Nas pastas das janelas ninguém conta o placar nem calcula o prêmio ou o bônus: isso é da
-#    partida (match/partida.h), que as janelas só leem.
+# 6. Nas pastas das janelas ninguém conta o placar nem calcula o prêmio ou o bônus (isso é da
+#    partida, match/partida.h) nem conta figurinhas (do álbum, album/colecao.h): as janelas só
+#    leem os modelos.
 set(pastas_janelas "^(match/u|penalty/u|album/u|shell/uPrin|dialogs/)")
 set(proibidos
     "Gols(Pro|Contra)[ \t]*(\\+\\+|--|[-+*/]?=[^=])" "(\\+\\+|--)[ \t]*[A-Za-z_.>()-]*Gols(Pro|Contra)"
-    "PremioFinal[ \t]*\\(" "JulgarBonus[ \t]*\\(")
+    "PremioFinal[ \t]*\\(" "JulgarBonus[ \t]*\\("
+    # as contagens das figurinhas são do modelo do álbum (album/colecao)
+    "copias[ \t]*(\\+\\+|\\+=)" "\\+\\+[ \t]*copias" "::Contar(Repetidas|Diferentes)[ \t]*\\(")
 foreach(f IN LISTS FONTES_TELA)
     if(NOT f MATCHES "${pastas_janelas}")
         continue()
@@ -139,7 +142,7 @@ foreach(f IN LISTS FONTES_TELA)
         foreach(p IN LISTS proibidos)
             if(l MATCHES "${p}")
                 string(STRIP "${l}" l)
-                string(APPEND falhas "  ${f}: placar ou prêmio calculado na janela: ${l}\n")
+                string(APPEND falhas "  ${f}: placar, prêmio ou contagem de figurinhas calculados na janela: ${l}\n")
             endif()
         endforeach()
     endforeach()
