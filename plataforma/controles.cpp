@@ -327,6 +327,7 @@ bool TImage::CarregarDe(const QString& caminho) {
         svg_.reset();
     }
     svgPronto_ = QPixmap();
+    DescartarAdiantado();
     origem_ = caminho;
     update();
     return true;
@@ -348,6 +349,7 @@ void TImage::CarregarRecurso(const QString& recurso) {
 void TImage::Limpar() {
     mapa_ = QPixmap();
     svgPronto_ = QPixmap();
+    DescartarAdiantado();
     svg_.reset();
     origem_.clear();
     update();
@@ -363,36 +365,76 @@ void TImage::paintEvent(QPaintEvent*) {
     DesenharFoco(this);
 }
 
+QRectF TImage::Alvo() const {
+    const QSizeF natural = svg_ ? QSizeF(svg_->defaultSize()) : QSizeF(mapa_.size());
+    if (Stretch && !Proportional) return rect();
+    QSizeF s = natural;
+    if (Stretch || (Proportional && (s.width() > width() || s.height() > height())))
+        s.scale(size(), Qt::KeepAspectRatio);
+    const QPointF canto = Center ? QPointF((width() - s.width()) / 2, (height() - s.height()) / 2)
+                                 : QPointF(0, 0);
+    return QRectF(canto, s);
+}
+
+QSize TImage::TamanhoDoDesenho(const QRectF& alvo) const {
+    return (alvo.size() * devicePixelRatioF()).toSize();
+}
+
+namespace {
+// O desenho vetorial num mapa transparente do tamanho pedido. Roda em qualquer linha: cada
+// chamada lê o arquivo no seu próprio QSvgRenderer.
+QImage DesenharSvg(const QString& origem, QSize px) {
+    QImage img(px, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QSvgRenderer svg(origem);
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setRenderHint(QPainter::SmoothPixmapTransform);
+    svg.render(&q, QRectF(QPointF(0, 0), QSizeF(px)));
+    q.end();
+    return img;
+}
+} // namespace
+
+void TImage::DescartarAdiantado() {
+    // Um desenho ainda em curso é esperado (poucos milissegundos) e posto fora.
+    svgAdiantado_ = {};
+    tamAdiantado_ = QSize();
+}
+
+void TImage::AdiantarDesenho() {
+    if (!svg_ || !isVisibleTo(window())) return;
+    const QSize px = TamanhoDoDesenho(Alvo());
+    if (px.isEmpty() || svgPronto_.size() == px || (svgAdiantado_.valid() && tamAdiantado_ == px))
+        return;
+    tamAdiantado_ = px;
+    svgAdiantado_ = std::async(std::launch::async, DesenharSvg, origem_, px);
+}
+
 void TImage::Pintar(QPainter& p) {
     if (Vazia()) return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::Antialiasing);
-    const QSizeF natural = svg_ ? QSizeF(svg_->defaultSize()) : QSizeF(mapa_.size());
-    QRectF alvo;
-    if (Stretch && !Proportional) {
-        alvo = rect();
-    } else {
-        QSizeF s = natural;
-        if (Stretch || (Proportional && (s.width() > width() || s.height() > height())))
-            s.scale(size(), Qt::KeepAspectRatio);
-        const QPointF canto = Center ? QPointF((width() - s.width()) / 2, (height() - s.height()) / 2)
-                                     : QPointF(0, 0);
-        alvo = QRectF(canto, s);
-    }
+    const QRectF alvo = Alvo();
     if (svg_) {
         // O desenho vetorial fica pronto num mapa de pixels do tamanho em que aparece: as
         // repinturas seguintes (uma bola que cresce por cima do estádio, por exemplo) só copiam.
         const qreal dpr = devicePixelRatioF();
-        const QSize px = (alvo.size() * dpr).toSize();
+        const QSize px = TamanhoDoDesenho(alvo);
         if (px.isEmpty()) return;
         if (svgPronto_.size() != px) {
-            svgPronto_ = QPixmap(px);
-            svgPronto_.fill(Qt::transparent);
-            QPainter q(&svgPronto_);
-            q.setRenderHint(QPainter::Antialiasing);
-            q.setRenderHint(QPainter::SmoothPixmapTransform);
-            svg_->render(&q, QRectF(QPointF(0, 0), QSizeF(px)));
-            q.end();
+            if (svgAdiantado_.valid() && tamAdiantado_ == px) {
+                svgPronto_ = QPixmap::fromImage(svgAdiantado_.get());
+            } else {
+                svgPronto_ = QPixmap(px);
+                svgPronto_.fill(Qt::transparent);
+                QPainter q(&svgPronto_);
+                q.setRenderHint(QPainter::Antialiasing);
+                q.setRenderHint(QPainter::SmoothPixmapTransform);
+                svg_->render(&q, QRectF(QPointF(0, 0), QSizeF(px)));
+                q.end();
+            }
+            DescartarAdiantado();
             svgPronto_.setDevicePixelRatio(dpr);
         }
         p.drawPixmap(alvo.topLeft(), svgPronto_);

@@ -7,6 +7,7 @@
 #include "plataforma/costura.h"
 
 #include <QColor>
+#include <QImage>
 #include <QFont>
 #include <QObject>
 #include <QPen>
@@ -18,6 +19,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 
 class QPainter;
@@ -114,6 +116,9 @@ public:
     void Limpar();
     bool Vazia() const;
     QString Origem() const { return origem_; } // de onde veio a figura atual
+    // Começa a desenhar a figura vetorial, no tamanho em que vai aparecer, noutra linha de
+    // execução: a janela chama antes de se mostrar, e a primeira pintura só copia o pronto.
+    void AdiantarDesenho();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -123,10 +128,15 @@ protected:
 
 private:
     void Pintar(QPainter& p);
+    QRectF Alvo() const;
+    QSize TamanhoDoDesenho(const QRectF& alvo) const;
+    void DescartarAdiantado();
     bool CarregarDe(const QString& caminho);
     QPixmap mapa_;
     std::unique_ptr<QSvgRenderer> svg_;
     QPixmap svgPronto_; // svg_ já desenhado no último tamanho pintado
+    std::future<QImage> svgAdiantado_; // o desenho começado por AdiantarDesenho
+    QSize tamAdiantado_;
     QString origem_;
 };
 

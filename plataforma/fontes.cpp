@@ -6,6 +6,10 @@
 
 #include <QFontDatabase>
 #include <iterator>
+#include <thread>
+#ifdef QUIQUETA_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace plataforma {
 namespace {
@@ -25,6 +29,22 @@ const FonteDoJogo* TabelaDeFontes(int* quantidade) {
 }
 
 namespace {
+// Ler a configuração e a lista de fontes do sistema é a parte mais cara do primeiro texto. O
+// fontconfig aceita ser iniciado por uma linha enquanto outra o usa (a segunda espera ou
+// refaz, sem estragar nada); esperar por ela antes da primeira fonte só evita o trabalho em
+// dobro.
+struct Aquecimento {
+    std::thread Linha;
+    ~Aquecimento() { Esperar(); }
+    void Esperar() {
+        if (Linha.joinable()) Linha.join();
+    }
+};
+Aquecimento& Aquecedor() {
+    static Aquecimento a;
+    return a;
+}
+
 // Registra os arquivos de uma fonte na primeira vez em que ela é pedida: registrar todas na
 // abertura do jogo custaria tempo por fontes que o menu nem usa.
 bool Registrar(const FonteDoJogo& f) {
@@ -32,6 +52,7 @@ bool Registrar(const FonteDoJogo& f) {
     bool& feita = feitas[&f - kFontes];
     if (feita) return true;
     feita = true;
+    Aquecedor().Esperar();
     bool alguma = false;
     for (const QString& arq : QString::fromLatin1(f.Arquivos).split(';'))
         alguma |= QFontDatabase::addApplicationFont(
@@ -39,6 +60,13 @@ bool Registrar(const FonteDoJogo& f) {
     return alguma;
 }
 } // namespace
+
+void AquecerFontes() {
+#ifdef QUIQUETA_FONTCONFIG
+    Aquecimento& a = Aquecedor();
+    if (!a.Linha.joinable()) a.Linha = std::thread([] { FcInit(); });
+#endif
+}
 
 int CarregarFontes() {
     int familias = 0;

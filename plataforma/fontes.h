@@ -15,6 +15,9 @@ struct FonteDoJogo {
 };
 
 const FonteDoJogo* TabelaDeFontes(int* quantidade);
+// No começo do programa, antes do QApplication: prepara as fontes do sistema numa linha à
+// parte enquanto o Qt sobe (a primeira fonte do jogo espera por ela). Sem fontconfig, nada.
+void AquecerFontes();
 // Registra todas as fontes da pasta "fontes" do programa; devolve quantas famílias carregou.
 // No jogo cada fonte é registrada ao ser pedida pela primeira vez (FamiliaDaFonte).
 int CarregarFontes();

@@ -156,6 +156,13 @@ bool TForm::SolturaVale(const QKeyEvent* e) {
     return teclasApertadas_.remove(e->key());
 }
 
+void TForm::showEvent(QShowEvent* e) {
+    // As figuras vetoriais começam a ser desenhadas em outras linhas de execução enquanto a
+    // janela vai à tela; a primeira pintura delas só copia o que ficou pronto.
+    for (TImage* im : findChildren<TImage*>()) im->AdiantarDesenho();
+    QWidget::showEvent(e);
+}
+
 void TForm::hideEvent(QHideEvent* e) {
     QWidget::hideEvent(e);
     DesfazerSaida();

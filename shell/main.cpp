@@ -3,12 +3,14 @@
 // Quiqueta: o quiz de futebol.
 #include "plataforma/pastadados.h"
 #include "plataforma/caminhos.h"
+#include "plataforma/fontes.h"
 #include "shell/programa.h"
 
 #include <QApplication>
 #include <QDir>
 
 int main(int argc, char** argv) {
+    plataforma::AquecerFontes();
     QApplication app(argc, argv);
 #ifdef QUIQUETA_PASTA_DADOS
     // Instalação no estilo do sistema (pacote): o programa em .../games, os dados que vêm com

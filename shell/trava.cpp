@@ -223,16 +223,17 @@ TravaDoJogo::Resultado TravaDoJogo::Travar(const QStringList& pastas) {
             fd = -1;
         }
         if (fd >= 0) {
-            // O número do processo, para quem olhar o arquivo; quem manda é o flock.
+            // O número do processo, para quem olhar o arquivo; quem manda é o flock. Sem fsync:
+            // o conteúdo só serve à mensagem de quem chegar depois, e uma queda da máquina leva
+            // o flock junto; esperar o disco aqui atrasava a abertura do jogo.
             const QByteArray conteudo = QByteArray::number(qint64(::getpid())) +
                                         "\nQuiqueta\n" + QSysInfo::machineHostName().toUtf8() +
                                         '\n';
             const bool cheio = plataforma::CosturaDisco()->FalharAoGravar(Mostrar(pasta), 0);
             if (cheio || ::ftruncate(fd, 0) != 0 ||
                 ::pwrite(fd, conteudo.constData(), size_t(conteudo.size()), 0) !=
-                    conteudo.size() ||
-                ::fsync(fd) != 0) {
-                // Sem a trava inteira no disco não se joga: uma trava vazia não protege nada.
+                    conteudo.size()) {
+                // Disco cheio já na trava: o jogo não teria onde gravar; não se joga.
                 erro = cheio ? ENOSPC : (errno ? errno : EIO);
                 r = Resultado::Falhou;
                 if (criada) ::unlinkat(pasta, kNomeTrava, 0); // ainda com o flock

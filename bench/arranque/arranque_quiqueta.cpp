@@ -3,6 +3,7 @@
 // O arranque do jogo pelo mesmo caminho do programa, mas saindo assim que o menu chega à tela.
 #include "apoio/dubles.h"
 #include "plataforma/caminhos.h"
+#include "plataforma/fontes.h"
 #include "shell/programa.h"
 
 #include "pintura.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
                              "do jogo (%s) que a medida usa\n", QUIQUETA_PASTA_JOGO);
         return 2;
     }
+    plataforma::AquecerFontes();
     QApplication app(argc, argv);
     // Como o atalho da área de trabalho abre o jogo: a pasta do programa é a de trabalho.
     QDir::setCurrent(QString::fromLocal8Bit(pasta));
