@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -381,23 +382,21 @@ QSize TImage::TamanhoDoDesenho(const QRectF& alvo) const {
 }
 
 namespace {
-// O desenho vetorial num mapa transparente do tamanho pedido. Roda em qualquer linha: cada
-// chamada lê o arquivo no seu próprio QSvgRenderer.
-QImage DesenharSvg(const QString& origem, QSize px) {
-    QImage img(px, QImage::Format_ARGB32_Premultiplied);
+// O desenho vetorial num mapa transparente. Roda em qualquer linha: cada chamada lê o arquivo
+// no seu próprio QSvgRenderer.
+void DesenharSvg(QImage& img, const QString& origem) {
     img.fill(Qt::transparent);
     QSvgRenderer svg(origem);
     QPainter q(&img);
     q.setRenderHint(QPainter::Antialiasing);
     q.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&q, QRectF(QPointF(0, 0), QSizeF(px)));
+    svg.render(&q, QRectF(QPointF(0, 0), QSizeF(img.size())));
     q.end();
-    return img;
 }
 } // namespace
 
 void TImage::DescartarAdiantado() {
-    // Um desenho ainda em curso é esperado (poucos milissegundos) e posto fora.
+    // Um desenho ainda em curso termina sozinho; o resultado só não é usado.
     svgAdiantado_ = {};
     tamAdiantado_ = QSize();
 }
@@ -408,7 +407,16 @@ void TImage::AdiantarDesenho() {
     if (px.isEmpty() || svgPronto_.size() == px || (svgAdiantado_.valid() && tamAdiantado_ == px))
         return;
     tamAdiantado_ = px;
-    svgAdiantado_ = std::async(std::launch::async, DesenharSvg, origem_, px);
+    // O mapa nasce aqui e vai inteiro para a tarefa: a memória grande fica com a linha
+    // principal, e as linhas do conjunto do Qt (poucas, reaproveitadas) só desenham.
+    QImage img(px, QImage::Format_ARGB32_Premultiplied);
+    auto promessa = std::make_shared<std::promise<QImage>>();
+    svgAdiantado_ = promessa->get_future();
+    QThreadPool::globalInstance()->start(
+        [promessa, origem = origem_, img = std::move(img)]() mutable {
+            DesenharSvg(img, origem);
+            promessa->set_value(std::move(img));
+        });
 }
 
 void TImage::Pintar(QPainter& p) {
