@@ -313,7 +313,9 @@ void TPanel::mouseReleaseEvent(QMouseEvent* e) {
 // ---- figura
 
 TImage::TImage(QWidget* pai) : QWidget(pai) {}
-TImage::~TImage() = default;
+// Nenhum desenho adiantado sobrevive à figura: no fim do programa ele usaria fontes que o Qt já
+// desfez.
+TImage::~TImage() { DescartarAdiantado(); }
 
 bool TImage::CarregarDe(const QString& caminho) {
     if (caminho.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
@@ -396,7 +398,8 @@ void DesenharSvg(QImage& img, const QString& origem) {
 } // namespace
 
 void TImage::DescartarAdiantado() {
-    // Um desenho ainda em curso termina sozinho; o resultado só não é usado.
+    // Um desenho ainda em curso é esperado (poucos milissegundos) e posto fora.
+    if (svgAdiantado_.valid()) svgAdiantado_.wait();
     svgAdiantado_ = {};
     tamAdiantado_ = QSize();
 }
