@@ -409,6 +409,7 @@ void TImage::AdiantarDesenho() {
     const QSize px = TamanhoDoDesenho(Alvo());
     if (px.isEmpty() || svgPronto_.size() == px || (svgAdiantado_.valid() && tamAdiantado_ == px))
         return;
+    DescartarAdiantado(); // um desenho de outro tamanho não fica correndo sem dono
     tamAdiantado_ = px;
     // O mapa nasce aqui e vai inteiro para a tarefa: a memória grande fica com a linha
     // principal, e as linhas do conjunto do Qt (poucas, reaproveitadas) só desenham.
