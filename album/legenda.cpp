@@ -39,6 +39,10 @@ void CarregaLegendas() {
         [] { std::memset(TabLegendas, 0, sizeof TabLegendas); });
 }
 
+void CarregaLegendasSeFaltam() {
+    if (NomeArqLegenda.isEmpty()) CarregaLegendas();
+}
+
 int SorteiaLegenda(bool SemRepetir) {
     int naoSorteadas = 0;
     for (int i = 0; i < kFigurinhas; ++i)

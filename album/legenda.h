@@ -45,6 +45,8 @@ extern QString NomeArqLegenda;
 // Carrega a tabela do arquivo. Arquivo que não abre: caixa de erro e tabela zerada. Um
 // registro incompleto no fim ocupa a sua vaga com o resto zerado.
 void CarregaLegendas();
+// Carrega a tabela se ainda não foi carregada (nem tentada) neste jogo.
+void CarregaLegendasSeFaltam();
 
 // Sorteia um número de 1 a kFigurinhasSorteaveis (só os não sorteados quando SemRepetir),
 // marca-o na tabela e regrava o arquivo. Com 20 ou menos ainda não sorteados, começa um ciclo

@@ -319,15 +319,24 @@ TImage::~TImage() { DescartarAdiantado(); }
 
 bool TImage::CarregarDe(const QString& caminho) {
     if (caminho.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        auto r = std::make_unique<QSvgRenderer>(caminho);
-        if (!r->isValid()) return false;
+        // A arte que vem dentro do programa é conferida na compilação: basta existir. Um
+        // arquivo de fora é lido já, para a falha aparecer aqui.
+        std::unique_ptr<QSvgRenderer> r;
+        if (caminho.startsWith(QLatin1String(":/"))) {
+            if (!QFileInfo::exists(caminho)) return false;
+        } else {
+            r = std::make_unique<QSvgRenderer>(caminho);
+            if (!r->isValid()) return false;
+        }
         svg_ = std::move(r);
+        vetorial_ = true;
         mapa_ = QPixmap();
     } else {
-        const QImage img = LerImagem(caminho);
+        QImage img = LerImagem(caminho);
         if (img.isNull()) return false;
-        mapa_ = QPixmap::fromImage(img);
+        mapa_ = QPixmap::fromImage(std::move(img));
         svg_.reset();
+        vetorial_ = false;
     }
     svgPronto_ = QPixmap();
     DescartarAdiantado();
@@ -354,11 +363,17 @@ void TImage::Limpar() {
     svgPronto_ = QPixmap();
     DescartarAdiantado();
     svg_.reset();
+    vetorial_ = false;
     origem_.clear();
     update();
 }
 
-bool TImage::Vazia() const { return mapa_.isNull() && !svg_; }
+bool TImage::Vazia() const { return mapa_.isNull() && !vetorial_; }
+
+QSvgRenderer* TImage::Svg() const {
+    if (!svg_) svg_ = std::make_unique<QSvgRenderer>(origem_);
+    return svg_.get();
+}
 
 void TImage::paintEvent(QPaintEvent*) {
     {
@@ -369,9 +384,8 @@ void TImage::paintEvent(QPaintEvent*) {
 }
 
 QRectF TImage::Alvo() const {
-    const QSizeF natural = svg_ ? QSizeF(svg_->defaultSize()) : QSizeF(mapa_.size());
     if (Stretch && !Proportional) return rect();
-    QSizeF s = natural;
+    QSizeF s = vetorial_ ? QSizeF(Svg()->defaultSize()) : QSizeF(mapa_.size());
     if (Stretch || (Proportional && (s.width() > width() || s.height() > height())))
         s.scale(size(), Qt::KeepAspectRatio);
     const QPointF canto = Center ? QPointF((width() - s.width()) / 2, (height() - s.height()) / 2)
@@ -405,7 +419,7 @@ void TImage::DescartarAdiantado() {
 }
 
 void TImage::AdiantarDesenho() {
-    if (!svg_ || !isVisibleTo(window())) return;
+    if (!vetorial_ || !isVisibleTo(window())) return;
     const QSize px = TamanhoDoDesenho(Alvo());
     if (px.isEmpty() || svgPronto_.size() == px || (svgAdiantado_.valid() && tamAdiantado_ == px))
         return;
@@ -416,7 +430,7 @@ void TImage::AdiantarDesenho() {
     QImage img(px, QImage::Format_ARGB32_Premultiplied);
     auto promessa = std::make_shared<std::promise<QImage>>();
     svgAdiantado_ = promessa->get_future();
-    QThreadPool::globalInstance()->start(
+    LinhaDasFiguras().start(
         [promessa, origem = origem_, img = std::move(img)]() mutable {
             DesenharSvg(img, origem);
             promessa->set_value(std::move(img));
@@ -428,7 +442,7 @@ void TImage::Pintar(QPainter& p) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF alvo = Alvo();
-    if (svg_) {
+    if (vetorial_) {
         // O desenho vetorial fica pronto num mapa de pixels do tamanho em que aparece: as
         // repinturas seguintes (uma bola que cresce por cima do estádio, por exemplo) só copiam.
         const qreal dpr = devicePixelRatioF();
@@ -443,7 +457,7 @@ void TImage::Pintar(QPainter& p) {
                 QPainter q(&svgPronto_);
                 q.setRenderHint(QPainter::Antialiasing);
                 q.setRenderHint(QPainter::SmoothPixmapTransform);
-                svg_->render(&q, QRectF(QPointF(0, 0), QSizeF(px)));
+                Svg()->render(&q, QRectF(QPointF(0, 0), QSizeF(px)));
                 q.end();
             }
             DescartarAdiantado();

@@ -132,9 +132,13 @@ private:
     QSize TamanhoDoDesenho(const QRectF& alvo) const;
     void DescartarAdiantado();
     bool CarregarDe(const QString& caminho);
+    QSvgRenderer* Svg() const;
     QPixmap mapa_;
-    std::unique_ptr<QSvgRenderer> svg_;
-    QPixmap svgPronto_; // svg_ já desenhado no último tamanho pintado
+    // Figura vetorial: origem_ é o arquivo. O documento (svg_) só é lido quando a linha
+    // principal precisa dele; o desenho adiantado lê o seu na outra linha.
+    bool vetorial_ = false;
+    mutable std::unique_ptr<QSvgRenderer> svg_;
+    QPixmap svgPronto_; // a figura vetorial já desenhada no último tamanho pintado
     std::future<QImage> svgAdiantado_; // o desenho começado por AdiantarDesenho
     QSize tamAdiantado_;
     QString origem_;

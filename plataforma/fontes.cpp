@@ -4,7 +4,13 @@
 
 #include "plataforma/caminhos.h"
 
+#include <QFile>
 #include <QFontDatabase>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
 #include <iterator>
 #include <thread>
 #ifdef QUIQUETA_FONTCONFIG
@@ -32,12 +38,28 @@ namespace {
 // Ler a configuração e a lista de fontes do sistema é a parte mais cara do primeiro texto. O
 // fontconfig aceita ser iniciado por uma linha enquanto outra o usa (a segunda espera ou
 // refaz, sem estragar nada); esperar por ela antes da primeira fonte só evita o trabalho em
-// dobro.
+// dobro. A mesma linha registra as fontes da primeira janela, se o programa as adiantou: o
+// fontconfig lê cada arquivo e calcula os seus caracteres fora da linha principal, e o Qt, que
+// monta a sua lista de fontes na primeira medida de texto (depois da espera), já as encontra.
 struct Aquecimento {
     std::thread Linha;
+    std::mutex Mutex;
+    std::condition_variable Aviso;
+    std::vector<std::pair<size_t, QByteArray>> Pedido; // fonte da tabela e um arquivo dela
+    bool Pedida = false; // o programa já disse o que adiantar (ou que não há nada)
+    bool Registradas[std::size(kFontes)] = {};
     ~Aquecimento() { Esperar(); }
+    void Pedir(std::vector<std::pair<size_t, QByteArray>> pedido) {
+        std::lock_guard trava(Mutex);
+        if (Pedida) return;
+        Pedido = std::move(pedido);
+        Pedida = true;
+        Aviso.notify_one();
+    }
     void Esperar() {
-        if (Linha.joinable()) Linha.join();
+        if (!Linha.joinable()) return;
+        Pedir({});
+        Linha.join();
     }
 };
 Aquecimento& Aquecedor() {
@@ -45,18 +67,90 @@ Aquecimento& Aquecedor() {
     return a;
 }
 
+#ifdef QUIQUETA_FONTCONFIG
+// O sistema já tem este mesmo arquivo (o pacote da fonte instalado, de onde a cópia do jogo
+// veio): registrar a cópia só refaria a leitura e daria o mesmo desenho.
+bool MesmoConteudo(QFile& a, QFile& b) {
+    // Aos pedaços, num espaço pequeno reaproveitado: ler as fontes inteiras para a memória
+    // custaria mais que o registro que se quer evitar.
+    constexpr qint64 kPedaco = 16384;
+    char pa[kPedaco], pb[kPedaco];
+    if (!a.seek(0) || !b.seek(0)) return false;
+    for (;;) {
+        const qint64 na = a.read(pa, kPedaco), nb = b.read(pb, kPedaco);
+        if (na != nb || na < 0) return false;
+        if (na == 0) return true;
+        if (std::memcmp(pa, pb, size_t(na)) != 0) return false;
+    }
+}
+
+bool SistemaTemIgual(const char* familia, const QString& arquivo) {
+    QFile nosso(arquivo);
+    if (!nosso.open(QIODevice::ReadOnly)) return false;
+    const qint64 tamanho = nosso.size();
+    FcPattern* padrao = FcPatternCreate();
+    FcPatternAddString(padrao, FC_FAMILY, reinterpret_cast<const FcChar8*>(familia));
+    FcObjectSet* campos = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* achadas = FcFontList(nullptr, padrao, campos);
+    bool igual = false;
+    for (int i = 0; achadas && i < achadas->nfont && !igual; ++i) {
+        FcChar8* nome = nullptr;
+        if (FcPatternGetString(achadas->fonts[i], FC_FILE, 0, &nome) != FcResultMatch) continue;
+        QFile deles(QFile::decodeName(reinterpret_cast<const char*>(nome)));
+        if (deles.size() != tamanho || !deles.open(QIODevice::ReadOnly)) continue;
+        igual = MesmoConteudo(nosso, deles);
+    }
+    if (achadas) FcFontSetDestroy(achadas);
+    FcObjectSetDestroy(campos);
+    FcPatternDestroy(padrao);
+    return igual;
+}
+
+void Aquecer(Aquecimento& a) {
+    FcInit();
+    std::vector<std::pair<size_t, QByteArray>> pedido;
+    {
+        std::unique_lock trava(a.Mutex);
+        a.Aviso.wait(trava, [&a] { return a.Pedida; });
+        pedido = std::move(a.Pedido);
+    }
+    // Uma fonte só conta como registrada com todos os seus arquivos.
+    bool tentou[std::size(kFontes)] = {};
+    bool falhou[std::size(kFontes)] = {};
+    for (const auto& [i, arquivo] : pedido) {
+        tentou[i] = true;
+        if (SistemaTemIgual(kFontes[i].Familia, QFile::decodeName(arquivo))) continue;
+        if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(arquivo.constData())))
+            falhou[i] = true;
+    }
+    for (size_t i = 0; i < std::size(kFontes); ++i) a.Registradas[i] = tentou[i] && !falhou[i];
+}
+#endif
+
+QString CaminhoDaFonte(const QString& arquivo) {
+    return CaminhoPrograma(QStringLiteral("fontes\\") + arquivo);
+}
+
 // Registra os arquivos de uma fonte na primeira vez em que ela é pedida: registrar todas na
 // abertura do jogo custaria tempo por fontes que o menu nem usa.
 bool Registrar(const FonteDoJogo& f) {
     static bool feitas[std::size(kFontes)] = {};
-    bool& feita = feitas[&f - kFontes];
-    if (feita) return true;
-    feita = true;
-    Aquecedor().Esperar();
+    const auto i = static_cast<size_t>(&f - kFontes);
+    if (feitas[i]) return true;
+    feitas[i] = true;
+    Aquecimento& a = Aquecedor();
+    a.Esperar();
+    if (a.Registradas[i]) return true;
     bool alguma = false;
-    for (const QString& arq : QString::fromLatin1(f.Arquivos).split(';'))
-        alguma |= QFontDatabase::addApplicationFont(
-                      CaminhoPrograma(QStringLiteral("fontes\\") + arq)) >= 0;
+    for (const QString& arq : QString::fromLatin1(f.Arquivos).split(';')) {
+#ifdef QUIQUETA_FONTCONFIG
+        if (SistemaTemIgual(f.Familia, CaminhoDaFonte(arq))) {
+            alguma = true;
+            continue;
+        }
+#endif
+        alguma |= QFontDatabase::addApplicationFont(CaminhoDaFonte(arq)) >= 0;
+    }
     return alguma;
 }
 } // namespace
@@ -64,8 +158,20 @@ bool Registrar(const FonteDoJogo& f) {
 void AquecerFontes() {
 #ifdef QUIQUETA_FONTCONFIG
     Aquecimento& a = Aquecedor();
-    if (!a.Linha.joinable()) a.Linha = std::thread([] { FcInit(); });
+    if (!a.Linha.joinable()) a.Linha = std::thread([&a] { Aquecer(a); });
 #endif
+}
+
+void AdiantarFontes(std::span<const char* const> nomes) {
+    Aquecimento& a = Aquecedor();
+    if (!a.Linha.joinable()) return;
+    std::vector<std::pair<size_t, QByteArray>> pedido;
+    for (const char* nome : nomes)
+        for (size_t i = 0; i < std::size(kFontes); ++i)
+            if (QLatin1String(kFontes[i].Nome) == QLatin1String(nome))
+                for (const QString& arq : QString::fromLatin1(kFontes[i].Arquivos).split(';'))
+                    pedido.emplace_back(i, QFile::encodeName(CaminhoDaFonte(arq)));
+    a.Pedir(std::move(pedido));
 }
 
 int CarregarFontes() {

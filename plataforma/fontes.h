@@ -5,6 +5,7 @@
 // fonte livre que vai junto com os dados (pasta "fontes" do programa).
 #include <QString>
 #include <QStringList>
+#include <span>
 
 namespace plataforma {
 
@@ -18,6 +19,10 @@ const FonteDoJogo* TabelaDeFontes(int* quantidade);
 // No começo do programa, antes do QApplication: prepara as fontes do sistema numa linha à
 // parte enquanto o Qt sobe (a primeira fonte do jogo espera por ela). Sem fontconfig, nada.
 void AquecerFontes();
+// Assim que a pasta do programa é conhecida: as fontes (pelo nome de projeto) que a primeira
+// janela usa são registradas na linha do aquecimento, enquanto o programa segue. Só a primeira
+// chamada vale; sem aquecimento, nada (cada fonte é registrada ao ser pedida).
+void AdiantarFontes(std::span<const char* const> nomes);
 // Registra todas as fontes da pasta "fontes" do programa; devolve quantas famílias carregou.
 // No jogo cada fonte é registrada ao ser pedida pela primeira vez (FamiliaDaFonte).
 int CarregarFontes();

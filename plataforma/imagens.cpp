@@ -3,10 +3,16 @@
 #include "plataforma/imagens.h"
 
 #include <QBuffer>
+#include <QHash>
+#include <QThreadPool>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <QFile>
 #include <QImageReader>
 #include <QtEndian>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 namespace plataforma {
@@ -53,7 +59,47 @@ QImage LerBmpSimples(const QByteArray& bytes) {
     return img;
 }
 
+namespace {
+std::mutex gMutexAdiantadas;
+QHash<QString, std::shared_future<QImage>> gAdiantadas;
+
+QImage Ler(const QString& caminho);
+} // namespace
+
+QThreadPool& LinhaDasFiguras() {
+    // Uma linha só: com dois núcleos, a outra fica com a janela que se monta e pinta.
+    static QThreadPool* linha = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *linha;
+}
+
+void AdiantarImagem(const QString& caminho) {
+    auto promessa = std::make_shared<std::promise<QImage>>();
+    {
+        std::lock_guard trava(gMutexAdiantadas);
+        if (gAdiantadas.contains(caminho)) return;
+        gAdiantadas.insert(caminho, promessa->get_future().share());
+    }
+    LinhaDasFiguras().start([promessa, caminho] {
+        promessa->set_value(Ler(caminho));
+    });
+}
+
 QImage LerImagem(const QString& caminho) {
+    std::shared_future<QImage> adiantada;
+    {
+        std::lock_guard trava(gMutexAdiantadas);
+        adiantada = gAdiantadas.take(caminho);
+    }
+    if (adiantada.valid()) return adiantada.get();
+    return Ler(caminho);
+}
+
+namespace {
+QImage Ler(const QString& caminho) {
     if (caminho.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive)) {
         QFile f(caminho);
         if (!f.open(QIODevice::ReadOnly)) return {};
@@ -72,5 +118,7 @@ QImage LerImagem(const QString& caminho) {
     QImageReader leitor(caminho);
     return leitor.read();
 }
+
+} // namespace
 
 } // namespace plataforma

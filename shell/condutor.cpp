@@ -4,6 +4,7 @@
 #include "shell/condutor.h"
 
 #include "album/jogadores.h"
+#include "album/legenda.h"
 #include "album/uAlbum.h"
 #include "album/uNome.h"
 #include "album/uPacotinho.h"
@@ -125,6 +126,8 @@ Pedidos& PedidosDoPrograma() {
 Partida& PartidaAtual() { return *Atual(); }
 
 void CriarJanelasQueFaltam() {
+    // As legendas não aparecem no menu: são lidas depois dele, antes de qualquer figurinha.
+    CarregaLegendasSeFaltam();
     if (!fJogo) CriarForm(fJogo);
     if (!fAjudaGol) CriarForm(fAjudaGol);
     if (!fNome) CriarForm(fNome);

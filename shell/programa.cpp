@@ -77,6 +77,8 @@ int ExecutarQuiqueta(QApplication& app) {
         plataforma::MostrarErro(TextoPastaInutilizavel());
         return 1;
     }
+    // Enquanto a trava e a pasta de dados são preparadas, as fontes do menu são registradas.
+    plataforma::AdiantarFontes(TfPrin::kFontes);
     // A pasta de dados do jogador (instalação que ele não pode gravar) nasce antes, para
     // receber a trava; as cópias dos dados são feitas já com a trava.
     QString erroDados = plataforma::CriarPastaDados();

@@ -3,10 +3,10 @@
 #include "shell/uPrin.h"
 
 #include "album/jogadores.h"
-#include "album/legenda.h"
 #include "plataforma/aleatorio.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/espera.h"
+#include "plataforma/imagens.h"
 #include "plataforma/kit.h"
 #include "plataforma/navegador.h"
 #include "plataforma/som.h"
@@ -20,6 +20,8 @@ using namespace plataforma;
 namespace {
 
 constexpr Som kAmbiente = Som::Estadio1;
+
+QString CaminhoPropaganda() { return CaminhoPrograma(QStringLiteral("ImgPatroc\\LogoDROV.bmp")); }
 
 // As três faixas do menu: largura toda, chanfros de 2 px, borda de 2 px e moldura simples.
 TPanel* NovaFaixa(QWidget* pai, Alinhamento alinhamento, int topo, int altura, Chanfro interno,
@@ -38,6 +40,8 @@ TLabel* RotuloDeOpcao(QWidget* pai, int x, const QString& texto, const QColor& c
 } // namespace
 
 TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
+    // O logotipo é lido enquanto as fontes ficam prontas e a janela se monta.
+    AdiantarImagem(ResolverCaminho(CaminhoPropaganda()));
     setWindowTitle(NomeDoJogo());
     setCursor(Qt::SplitVCursor);
     setFont(Fonte(QStringLiteral("Cyper SSi"), 27));
@@ -99,7 +103,6 @@ TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
 void TfPrin::FormCreate() {
     FatorEscala = 1400;
     AjustaForm(this);
-    CarregaLegendas();
 }
 
 void TfPrin::FormActivate() {
@@ -136,7 +139,7 @@ void TfPrin::AtivarPropaganda() {
     // A mãozinha promete um clique que abre algo: sem endereço que abra, fica a seta.
     imPropaganda->setCursor(EnderecoAbrivel(LinkPropaganda) ? Qt::PointingHandCursor
                                                             : Qt::ArrowCursor);
-    imPropaganda->CarregarArquivo(CaminhoPrograma(QStringLiteral("ImgPatroc\\LogoDROV.bmp")));
+    imPropaganda->CarregarArquivo(CaminhoPropaganda());
 }
 
 void TfPrin::DefinirAltura(int altura) {

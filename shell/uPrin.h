@@ -13,6 +13,9 @@ class TfPrin : public plataforma::TForm {
 public:
     TfPrin();
 
+    // As fontes do menu, pelo nome de projeto: o programa as adianta antes de montá-lo.
+    static constexpr const char* kFontes[] = {"Cyper SSi", "Eagle Lake"};
+
     plataforma::TPanel* pnOpcoes;
     plataforma::TImage* Image1;
     plataforma::TLabel* Label1;

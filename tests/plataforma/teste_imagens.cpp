@@ -137,3 +137,25 @@ TEST(Imagens, LerImagemPeloNomeSemCairComArquivoRuim) {
                              pasta.path()})
         EXPECT_TRUE(LerImagem(c).isNull()) << qPrintable(c);
 }
+
+// A leitura adiantada dá a mesma figura que a direta, vale uma vez só (a seguinte lê o arquivo
+// como está) e, para um arquivo que não abre, dá a imagem nula de sempre.
+TEST(Imagens, LeituraAdiantadaValeUmaVezEDaOMesmoQueADireta) {
+    QTemporaryDir pasta;
+    const QString bmp = pasta.filePath(QStringLiteral("logo.bmp"));
+    auto gravar = [&](const QImage& img) {
+        QFile f(bmp);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(Bmp(img, 24, false));
+    };
+    gravar(Padrao(7, 5));
+    plataforma::AdiantarImagem(bmp);
+    plataforma::AdiantarImagem(bmp); // pedir de novo não lê duas vezes nem perde a primeira
+    EXPECT_EQ(LerImagem(bmp), Padrao(7, 5));
+    gravar(Padrao(3, 3));
+    EXPECT_EQ(LerImagem(bmp), Padrao(3, 3));
+
+    const QString ausente = pasta.filePath(QStringLiteral("nao-ha.bmp"));
+    plataforma::AdiantarImagem(ausente);
+    EXPECT_TRUE(LerImagem(ausente).isNull());
+}
