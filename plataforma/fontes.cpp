@@ -47,16 +47,25 @@ struct Aquecimento {
     std::condition_variable Aviso;
     std::vector<std::pair<size_t, QByteArray>> Pedido; // fonte da tabela e um arquivo dela
     bool Pedida = false; // o programa já disse o que adiantar (ou que não há nada)
+    bool Pronto = false;  // o registro acabou: Registradas vale
     bool Registradas[std::size(kFontes)] = {};
-    ~Aquecimento() { Esperar(); }
+    ~Aquecimento() { Terminar(); }
     void Pedir(std::vector<std::pair<size_t, QByteArray>> pedido) {
         std::lock_guard trava(Mutex);
         if (Pedida) return;
         Pedido = std::move(pedido);
         Pedida = true;
-        Aviso.notify_one();
+        Aviso.notify_all();
     }
+    // Espera o registro (a lista do Qt pode ainda estar sendo montada: quem a usa espera por
+    // ela dentro do próprio Qt).
     void Esperar() {
+        if (!Linha.joinable()) return;
+        Pedir({});
+        std::unique_lock trava(Mutex);
+        Aviso.wait(trava, [this] { return Pronto; });
+    }
+    void Terminar() {
         if (!Linha.joinable()) return;
         Pedir({});
         Linha.join();
@@ -123,7 +132,15 @@ void Aquecer(Aquecimento& a) {
         if (!FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(arquivo.constData())))
             falhou[i] = true;
     }
-    for (size_t i = 0; i < std::size(kFontes); ++i) a.Registradas[i] = tentou[i] && !falhou[i];
+    {
+        std::lock_guard trava(a.Mutex);
+        for (size_t i = 0; i < std::size(kFontes); ++i) a.Registradas[i] = tentou[i] && !falhou[i];
+        a.Pronto = true;
+    }
+    a.Aviso.notify_all();
+    // Com um pedido, o Qt já existe: a sua lista de fontes é montada aqui, enquanto a linha
+    // principal monta a janela. A primeira medida de texto espera por ela, se ainda faltar.
+    if (!pedido.empty()) (void)QFontDatabase::families();
 }
 #endif
 
@@ -161,6 +178,8 @@ void AquecerFontes() {
     if (!a.Linha.joinable()) a.Linha = std::thread([&a] { Aquecer(a); });
 #endif
 }
+
+void TerminarAquecimento() { Aquecedor().Terminar(); }
 
 void AdiantarFontes(std::span<const char* const> nomes) {
     Aquecimento& a = Aquecedor();

@@ -23,6 +23,9 @@ void AquecerFontes();
 // janela usa são registradas na linha do aquecimento, enquanto o programa segue. Só a primeira
 // chamada vale; sem aquecimento, nada (cada fonte é registrada ao ser pedida).
 void AdiantarFontes(std::span<const char* const> nomes);
+// Antes de o QApplication acabar: espera a linha do aquecimento, que pode estar montando a lista
+// de fontes do Qt.
+void TerminarAquecimento();
 // Registra todas as fontes da pasta "fontes" do programa; devolve quantas famílias carregou.
 // No jogo cada fonte é registrada ao ser pedida pela primeira vez (FamiliaDaFonte).
 int CarregarFontes();

@@ -79,6 +79,10 @@ int ExecutarQuiqueta(QApplication& app) {
     }
     // Enquanto a trava e a pasta de dados são preparadas, as fontes do menu são registradas.
     plataforma::AdiantarFontes(TfPrin::kFontes);
+    // A linha das fontes usa o Qt: termina antes dele, saia o jogo por onde sair.
+    struct FimDasFontes {
+        ~FimDasFontes() { plataforma::TerminarAquecimento(); }
+    } fimDasFontes;
     // A pasta de dados do jogador (instalação que ele não pode gravar) nasce antes, para
     // receber a trava; as cópias dos dados são feitas já com a trava.
     QString erroDados = plataforma::CriarPastaDados();

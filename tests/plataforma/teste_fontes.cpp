@@ -102,6 +102,9 @@ int main(int argc, char** argv) {
 
     if (adiantada) plataforma::AquecerFontes();
     QApplication app(argc, argv);
+    struct FimDasFontes {
+        ~FimDasFontes() { plataforma::TerminarAquecimento(); }
+    } fimDasFontes;
     plataforma::DefinirPastaPrograma(pasta.path());
     if (adiantada) {
         const char* menu[] = {"Cyper SSi"};
