@@ -156,10 +156,15 @@ bool TForm::SolturaVale(const QKeyEvent* e) {
     return teclasApertadas_.remove(e->key());
 }
 
-void TForm::showEvent(QShowEvent* e) {
-    // As figuras vetoriais começam a ser desenhadas em outras linhas de execução enquanto a
-    // janela vai à tela; a primeira pintura delas só copia o que ficou pronto.
+// As figuras vetoriais começam a ser desenhadas noutra linha de execução enquanto a janela vai
+// à tela (no X, criar a janela já leva milissegundos); a primeira pintura delas só copia o que
+// ficou pronto. Na exibição, de novo: uma figura que mudou de tamanho recomeça.
+void TForm::AdiantarFiguras() {
     for (TImage* im : findChildren<TImage*>()) im->AdiantarDesenho();
+}
+
+void TForm::showEvent(QShowEvent* e) {
+    AdiantarFiguras();
     QWidget::showEvent(e);
 }
 
@@ -282,6 +287,7 @@ void TForm::Show() {
         Guardar([this] { FormShow(); });
         if (CentralizarAoMostrar) Centralizar();
         setFixedSize(size()); // um gerenciador lado a lado a deixa no tamanho dela
+        AdiantarFiguras();
         setVisible(true);
         raise();
         activateWindow();
@@ -339,6 +345,7 @@ int TForm::ShowModal() {
     // os temporizadores delas seguem. Exibições aninhadas empilham e desempilham em ordem.
     PrepararExibicaoModal(dona);
     setWindowModality(Qt::ApplicationModal);
+    AdiantarFiguras();
     setVisible(true);
     raise();
     activateWindow();

@@ -73,6 +73,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void AdiantarFiguras();
     void resizeEvent(QResizeEvent* e) override;
 
 private:
