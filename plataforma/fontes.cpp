@@ -8,11 +8,11 @@
 #include <QFontDatabase>
 #include <condition_variable>
 #include <cstring>
+#include <iterator>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
-#include <iterator>
-#include <thread>
 #ifdef QUIQUETA_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -38,9 +38,9 @@ namespace {
 // Ler a configuração e a lista de fontes do sistema é a parte mais cara do primeiro texto. O
 // fontconfig aceita ser iniciado por uma linha enquanto outra o usa (a segunda espera ou
 // refaz, sem estragar nada); esperar por ela antes da primeira fonte só evita o trabalho em
-// dobro. A mesma linha registra as fontes da primeira janela, se o programa as adiantou: o
-// fontconfig lê cada arquivo e calcula os seus caracteres fora da linha principal, e o Qt, que
-// monta a sua lista de fontes na primeira medida de texto (depois da espera), já as encontra.
+// dobro. Se o programa adiantou as fontes da primeira janela, a mesma linha as registra (as que
+// o sistema não tem iguais: o fontconfig lê cada arquivo e calcula os seus caracteres) e monta
+// a lista de fontes do Qt, tudo fora da linha principal.
 struct Aquecimento {
     std::thread Linha;
     std::mutex Mutex;

@@ -3,17 +3,16 @@
 #include "plataforma/imagens.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QThreadPool>
+#include <QtEndian>
+#include <cstdint>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <mutex>
-#include <QFile>
-#include <QImageReader>
-#include <QtEndian>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
 namespace plataforma {
 namespace {
@@ -67,13 +66,12 @@ QImage Ler(const QString& caminho);
 } // namespace
 
 QThreadPool& LinhaDasFiguras() {
-    // Uma linha só: com dois núcleos, a outra fica com a janela que se monta e pinta.
-    static QThreadPool* linha = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return *linha;
+    // Uma linha só: com dois núcleos, a outra fica com a janela que se monta e pinta. No fim do
+    // programa, espera o que ainda estiver lendo.
+    static QThreadPool linha;
+    static const bool umaSo = (linha.setMaxThreadCount(1), true);
+    (void)umaSo;
+    return linha;
 }
 
 void AdiantarImagem(const QString& caminho) {
