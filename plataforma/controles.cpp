@@ -398,11 +398,10 @@ QSize TImage::TamanhoDoDesenho(const QRectF& alvo) const {
 }
 
 namespace {
-// O desenho vetorial num mapa transparente. Roda em qualquer linha: cada chamada lê o arquivo
-// no seu próprio QSvgRenderer.
-void DesenharSvg(QImage& img, const QString& origem) {
+// O desenho vetorial num mapa transparente do tamanho dele, o mesmo na linha das figuras e na
+// principal.
+void DesenharSvg(QImage& img, QSvgRenderer& svg) {
     img.fill(Qt::transparent);
-    QSvgRenderer svg(origem);
     QPainter q(&img);
     q.setRenderHint(QPainter::Antialiasing);
     q.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -426,13 +425,14 @@ void TImage::AdiantarDesenho() {
     DescartarAdiantado(); // um desenho de outro tamanho não fica correndo sem dono
     tamAdiantado_ = px;
     // O mapa nasce aqui e vai inteiro para a tarefa: a memória grande fica com a linha
-    // principal, e as linhas do conjunto do Qt (poucas, reaproveitadas) só desenham.
+    // principal, e a linha das figuras só desenha, num QSvgRenderer só dela.
     QImage img(px, QImage::Format_ARGB32_Premultiplied);
     auto promessa = std::make_shared<std::promise<QImage>>();
     svgAdiantado_ = promessa->get_future();
     LinhaDasFiguras().start(
         [promessa, origem = origem_, img = std::move(img)]() mutable {
-            DesenharSvg(img, origem);
+            QSvgRenderer svg(origem);
+            DesenharSvg(img, svg);
             promessa->set_value(std::move(img));
         });
 }
@@ -452,13 +452,9 @@ void TImage::Pintar(QPainter& p) {
             if (svgAdiantado_.valid() && tamAdiantado_ == px) {
                 svgPronto_ = QPixmap::fromImage(svgAdiantado_.get());
             } else {
-                svgPronto_ = QPixmap(px);
-                svgPronto_.fill(Qt::transparent);
-                QPainter q(&svgPronto_);
-                q.setRenderHint(QPainter::Antialiasing);
-                q.setRenderHint(QPainter::SmoothPixmapTransform);
-                Svg()->render(&q, QRectF(QPointF(0, 0), QSizeF(px)));
-                q.end();
+                QImage img(px, QImage::Format_ARGB32_Premultiplied);
+                DesenharSvg(img, *Svg());
+                svgPronto_ = QPixmap::fromImage(std::move(img));
             }
             DescartarAdiantado();
             svgPronto_.setDevicePixelRatio(dpr);

@@ -7,8 +7,8 @@
 #include "plataforma/costura.h"
 
 #include <QColor>
-#include <QImage>
 #include <QFont>
+#include <QImage>
 #include <QObject>
 #include <QPen>
 #include <QPixmap>
