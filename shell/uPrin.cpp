@@ -37,6 +37,14 @@ TLabel* RotuloDeOpcao(QWidget* pai, int x, const QString& texto, const QColor& c
     return lb;
 }
 
+// Título do tamanho do texto, medido só em FormCreate, depois da escala: medido aqui, na fonte
+// de antes, criaria no Qt fontes que nunca são desenhadas, e o menu apareceria mais tarde.
+TLabel* Titulo(QWidget* pai, const QPoint& canto, const QString& texto, const QColor& cor,
+               const QFont& fonte) {
+    return NovoRotulo(pai, QRect(canto, QSize(1, 1)), cor, fonte, Qt::AlignLeft | Qt::AlignTop,
+                      texto);
+}
+
 } // namespace
 
 TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
@@ -72,12 +80,12 @@ TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
     imSemSom->Proportional = imComSom->Proportional = true;
     imSemSom->Center = imComSom->Center = true;
 
-    Label4 = NovoRotuloAjustado(pnTitulo, {12, 0}, QStringLiteral("Quiqueta"), cor::Verde,
-                                Fonte(QStringLiteral("Cyper SSi"), 53));
-    Label5 = NovoRotuloAjustado(pnTitulo, {440, -4}, QStringLiteral("Qatar"), cor::Marrom,
-                                Fonte(QStringLiteral("Eagle Lake"), 40, true));
-    Label6 = NovoRotuloAjustado(pnTitulo, {452, 56}, QStringLiteral("2022"), cor::Marrom,
-                                Fonte(QStringLiteral("Eagle Lake"), 40, true));
+    Label4 = Titulo(pnTitulo, {12, 0}, QStringLiteral("Quiqueta"), cor::Verde,
+                    Fonte(QStringLiteral("Cyper SSi"), 53));
+    Label5 = Titulo(pnTitulo, {440, -4}, QStringLiteral("Qatar"), cor::Marrom,
+                    Fonte(QStringLiteral("Eagle Lake"), 40, true));
+    Label6 = Titulo(pnTitulo, {452, 56}, QStringLiteral("2022"), cor::Marrom,
+                    Fonte(QStringLiteral("Eagle Lake"), 40, true));
 
     Image1->OnClick = Label1->OnClick = [this] { Image1Click(); };
     Image2->OnClick = Label2->OnClick = [this] { Image2Click(); };
@@ -103,6 +111,10 @@ TfPrin::TfPrin() : TForm(QStringLiteral("fPrin")) {
 void TfPrin::FormCreate() {
     FatorEscala = 1400;
     AjustaForm(this);
+    for (TLabel* lb : {Label4, Label5, Label6}) {
+        lb->AutoSize = true;
+        lb->AjustarAoTexto();
+    }
 }
 
 void TfPrin::FormActivate() {
