@@ -413,9 +413,10 @@ bool AlgumaModal() {
 }
 bool TerminoPedido() { return gTermino; }
 
-int ExecutarAplicacao() {
+int ExecutarAplicacao(const std::function<void()>& aoMostrar) {
     if (!gPrincipal) return 0;
     gPrincipal->Show();
+    if (aoMostrar && !gTermino) aoMostrar();
     int r = 0;
     if (!gTermino) {
         gNoLacoPrincipal = true;

@@ -121,8 +121,9 @@ TForm* JanelaDeCima();
 void DestruirForm(TForm* f);
 // Fim do programa: destrói as janelas que restam, da última criada para a primeira.
 void FinalizarFormularios();
-// Mostra a janela principal e roda o laço de mensagens até ela fechar.
-int ExecutarAplicacao();
+// Mostra a janela principal e roda o laço de mensagens até ela fechar. `aoMostrar` roda logo
+// depois de ela aparecer e ser ativada (FormActivate inteiro), antes do laço.
+int ExecutarAplicacao(const std::function<void()>& aoMostrar = {});
 // O fechamento da janela principal foi pedido (o programa termina).
 bool TerminoPedido();
 

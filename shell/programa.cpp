@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -33,28 +34,35 @@ bool TemTelaVisivel() {
     return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
 }
 
-// Chama a função uma vez, logo depois da primeira pintura da janela (filhos incluídos).
-class AposPrimeiraPintura : public QObject {
-public:
-    AposPrimeiraPintura(QWidget* janela, std::function<void()> f)
-        : QObject(janela), f_(std::move(f)) {
-        janela->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            o->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                f_();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> f_;
-};
 } // namespace
+
+DepoisDePintadaEAtivada::DepoisDePintadaEAtivada(QWidget* janela, std::function<void()> f)
+    : QObject(janela), f_(std::move(f)) {
+    janela->installEventFilter(this);
+}
+
+void DepoisDePintadaEAtivada::Ativada() {
+    ativada_ = true;
+    Tentar();
+}
+
+bool DepoisDePintadaEAtivada::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Paint) {
+        o->removeEventFilter(this);
+        pintada_ = true;
+        Tentar();
+    }
+    return false;
+}
+
+void DepoisDePintadaEAtivada::Tentar() {
+    if (!pintada_ || !ativada_ || pedida_) return;
+    pedida_ = true;
+    QTimer::singleShot(0, this, [this] {
+        f_();
+        deleteLater();
+    });
+}
 
 void IniciarMenu(QApplication& app) {
     NomearAplicacao(app);
@@ -104,10 +112,14 @@ int ExecutarQuiqueta(QApplication& app) {
         plataforma::MostrarErro(plataforma::TextoPastaDadosRuim(erroDados));
         return 1;
     }
-    // O menu aparece antes: as outras janelas só são criadas depois que ele está pintado.
+    // O menu aparece antes: as outras janelas (e as legendas, com a sua caixa se faltarem) só
+    // vêm depois que ele está pintado e ativado.
     IniciarMenu(app);
-    if (fPrin) new AposPrimeiraPintura(fPrin, CriarJanelasQueFaltam);
-    return plataforma::ExecutarAplicacao();
+    QPointer<DepoisDePintadaEAtivada> resto;
+    if (fPrin) resto = new DepoisDePintadaEAtivada(fPrin, CriarJanelasQueFaltam);
+    return plataforma::ExecutarAplicacao([&resto] {
+        if (resto) resto->Ativada();
+    });
 }
 
 QString TextoPastaInutilizavel() {

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -260,6 +261,42 @@ TEST_F(Menu, ProgramaPintaOMenuAntesDeCriarAsOutrasJanelas) {
     EXPECT_FALSE(vigia.OutrasNaPrimeira);
     EXPECT_EQ(criadas, std::vector<bool>(7, true));
     EXPECT_EQ(plataforma::FormPrincipal(), nullptr); // o programa terminou e fechou tudo
+}
+
+// O resto do programa (as outras janelas, as legendas e a caixa delas, se faltarem) vem só com
+// o menu pintado e ativado, na volta ao laço, uma vez: no X a pintura vem antes da ativação (que
+// põe o logotipo), sem tela depois. Antes, no X, a caixa vinha sobre o menu sem o logotipo.
+TEST(DepoisDoMenu, SoComPinturaEAtivacaoNaVoltaAoLacoEUmaVez) {
+    for (const bool pintaAntes : {true, false}) {
+        SCOPED_TRACE(pintaAntes ? "pintura antes da ativação" : "ativação antes da pintura");
+        QWidget janela;
+        int chamadas = 0;
+        auto* resto = new DepoisDePintadaEAtivada(&janela, [&] { ++chamadas; });
+        QPaintEvent pintura(QRect(0, 0, 10, 10));
+        const auto pintar = [&] { QCoreApplication::sendEvent(&janela, &pintura); };
+        if (pintaAntes) pintar();
+        else resto->Ativada();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chamadas, 0);
+        if (pintaAntes) resto->Ativada();
+        else pintar();
+        EXPECT_EQ(chamadas, 0); // nunca no meio de quem pintou ou ativou
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chamadas, 1);
+        pintar();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chamadas, 1);
+    }
+    // A janela que some antes da volta ao laço leva o pedido junto.
+    int chamadas = 0;
+    auto* janela = new QWidget;
+    auto* resto = new DepoisDePintadaEAtivada(janela, [&] { ++chamadas; });
+    QPaintEvent pintura(QRect(0, 0, 10, 10));
+    QCoreApplication::sendEvent(janela, &pintura);
+    resto->Ativada();
+    delete janela;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chamadas, 0);
 }
 
 // Fiação do menu: cada controle clicável, o clique do jogador e o que deve seguir. Um OnClick
