@@ -4,6 +4,7 @@
 
 #include "plataforma/caminhos.h"
 
+#include <QAnyStringView>
 #include <QFile>
 #include <QFontDatabase>
 #include <condition_variable>
@@ -144,8 +145,20 @@ void Aquecer(Aquecimento& a) {
 }
 #endif
 
-QString CaminhoDaFonte(const QString& arquivo) {
-    return CaminhoPrograma(QStringLiteral("fontes\\") + arquivo);
+// Os arquivos da fonte, já com o caminho na pasta "fontes" do programa.
+QStringList CaminhosDaFonte(const FonteDoJogo& f) {
+    QStringList caminhos;
+    for (const QString& arq : QString::fromLatin1(f.Arquivos).split(';'))
+        caminhos << CaminhoPrograma(QStringLiteral("fontes\\") + arq);
+    return caminhos;
+}
+
+// A fonte do jogo com esse nome de projeto (sem diferença de maiúsculas), ou nenhuma.
+const FonteDoJogo* AcharFonte(QAnyStringView nome) {
+    for (const auto& f : kFontes)
+        if (QAnyStringView::compare(nome, QLatin1String(f.Nome), Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
 }
 
 // Registra os arquivos de uma fonte na primeira vez em que ela é pedida: registrar todas na
@@ -159,14 +172,14 @@ bool Registrar(const FonteDoJogo& f) {
     a.Esperar();
     if (a.Registradas[i]) return true;
     bool alguma = false;
-    for (const QString& arq : QString::fromLatin1(f.Arquivos).split(';')) {
+    for (const QString& caminho : CaminhosDaFonte(f)) {
 #ifdef QUIQUETA_FONTCONFIG
-        if (SistemaTemIgual(f.Familia, CaminhoDaFonte(arq))) {
+        if (SistemaTemIgual(f.Familia, caminho)) {
             alguma = true;
             continue;
         }
 #endif
-        alguma |= QFontDatabase::addApplicationFont(CaminhoDaFonte(arq)) >= 0;
+        alguma |= QFontDatabase::addApplicationFont(caminho) >= 0;
     }
     return alguma;
 }
@@ -186,10 +199,9 @@ void AdiantarFontes(std::span<const char* const> nomes) {
     if (!a.Linha.joinable()) return;
     std::vector<std::pair<size_t, QByteArray>> pedido;
     for (const char* nome : nomes)
-        for (size_t i = 0; i < std::size(kFontes); ++i)
-            if (QLatin1String(kFontes[i].Nome) == QLatin1String(nome))
-                for (const QString& arq : QString::fromLatin1(kFontes[i].Arquivos).split(';'))
-                    pedido.emplace_back(i, QFile::encodeName(CaminhoDaFonte(arq)));
+        if (const FonteDoJogo* f = AcharFonte(QLatin1String(nome)))
+            for (const QString& caminho : CaminhosDaFonte(*f))
+                pedido.emplace_back(static_cast<size_t>(f - kFontes), QFile::encodeName(caminho));
     a.Pedir(std::move(pedido));
 }
 
@@ -200,12 +212,10 @@ int CarregarFontes() {
 }
 
 QString FamiliaDaFonte(const QString& nome) {
-    for (const auto& f : kFontes)
-        if (nome.compare(QLatin1String(f.Nome), Qt::CaseInsensitive) == 0) {
-            Registrar(f);
-            return QString::fromLatin1(f.Familia);
-        }
-    return nome;
+    const FonteDoJogo* f = AcharFonte(nome);
+    if (!f) return nome;
+    Registrar(*f);
+    return QString::fromLatin1(f->Familia);
 }
 
 } // namespace plataforma
