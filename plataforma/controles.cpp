@@ -9,6 +9,7 @@
 #include "plataforma/formulario.h"
 #include "plataforma/imagens.h"
 #include "plataforma/kit.h"
+#include "plataforma/vetorial.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
@@ -321,12 +321,12 @@ bool TImage::CarregarDe(const QString& caminho) {
     if (caminho.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         // A arte que vem dentro do programa é conferida na compilação: basta existir. Um
         // arquivo de fora é lido já, para a falha aparecer aqui.
-        std::unique_ptr<QSvgRenderer> r;
+        std::unique_ptr<Vetorial> r;
         if (caminho.startsWith(QLatin1String(":/"))) {
             if (!QFileInfo::exists(caminho)) return false;
         } else {
-            r = std::make_unique<QSvgRenderer>(caminho);
-            if (!r->isValid()) return false;
+            r = std::make_unique<Vetorial>(caminho);
+            if (!r->Valido()) return false;
         }
         svg_ = std::move(r);
         vetorial_ = true;
@@ -370,8 +370,8 @@ void TImage::Limpar() {
 
 bool TImage::Vazia() const { return mapa_.isNull() && !vetorial_; }
 
-QSvgRenderer* TImage::Svg() const {
-    if (!svg_) svg_ = std::make_unique<QSvgRenderer>(origem_);
+Vetorial* TImage::Svg() const {
+    if (!svg_) svg_ = std::make_unique<Vetorial>(origem_);
     return svg_.get();
 }
 
@@ -385,7 +385,7 @@ void TImage::paintEvent(QPaintEvent*) {
 
 QRectF TImage::Alvo() const {
     if (Stretch && !Proportional) return rect();
-    QSizeF s = vetorial_ ? QSizeF(Svg()->defaultSize()) : QSizeF(mapa_.size());
+    QSizeF s = vetorial_ ? QSizeF(Svg()->TamanhoPadrao()) : QSizeF(mapa_.size());
     if (Stretch || (Proportional && (s.width() > width() || s.height() > height())))
         s.scale(size(), Qt::KeepAspectRatio);
     const QPointF canto = Center ? QPointF((width() - s.width()) / 2, (height() - s.height()) / 2)
@@ -400,12 +400,12 @@ QSize TImage::TamanhoDoDesenho(const QRectF& alvo) const {
 namespace {
 // O desenho vetorial num mapa transparente do tamanho dele, o mesmo na linha das figuras e na
 // principal.
-void DesenharSvg(QImage& img, QSvgRenderer& svg) {
+void DesenharSvg(QImage& img, Vetorial& svg) {
     img.fill(Qt::transparent);
     QPainter q(&img);
     q.setRenderHint(QPainter::Antialiasing);
     q.setRenderHint(QPainter::SmoothPixmapTransform);
-    svg.render(&q, QRectF(QPointF(0, 0), QSizeF(img.size())));
+    svg.Desenhar(q, QRectF(QPointF(0, 0), QSizeF(img.size())));
     q.end();
 }
 } // namespace
@@ -425,13 +425,13 @@ void TImage::AdiantarDesenho() {
     DescartarAdiantado(); // um desenho de outro tamanho não fica correndo sem dono
     tamAdiantado_ = px;
     // O mapa nasce aqui e vai inteiro para a tarefa: a memória grande fica com a linha
-    // principal, e a linha das figuras só desenha, num QSvgRenderer só dela.
+    // principal, e a linha das figuras só desenha, num desenho só dela.
     QImage img(px, QImage::Format_ARGB32_Premultiplied);
     auto promessa = std::make_shared<std::promise<QImage>>();
     svgAdiantado_ = promessa->get_future();
     LinhaDasFiguras().start(
         [promessa, origem = origem_, img = std::move(img)]() mutable {
-            QSvgRenderer svg(origem);
+            Vetorial svg(origem);
             DesenharSvg(img, svg);
             promessa->set_value(std::move(img));
         });
@@ -598,7 +598,7 @@ void TBitBtn::paintEvent(QPaintEvent* e) {
 
 void TBitBtn::CarregarGlifo(const QString& recurso) {
     RegistrarArte();
-    setIcon(QIcon(recurso));
+    setIcon(IconeVetorial(recurso));
     setIconSize(QSize(height() * 2 / 3, height() * 2 / 3));
 }
 

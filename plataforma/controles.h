@@ -23,10 +23,10 @@
 #include <memory>
 
 class QPainter;
-class QSvgRenderer;
 class QTimer;
 
 namespace plataforma {
+class Vetorial;
 
 // Cores com os nomes de sempre.
 namespace cor {
@@ -132,12 +132,12 @@ private:
     QSize TamanhoDoDesenho(const QRectF& alvo) const;
     void DescartarAdiantado();
     bool CarregarDe(const QString& caminho);
-    QSvgRenderer* Svg() const;
+    Vetorial* Svg() const;
     QPixmap mapa_;
     // Figura vetorial: origem_ é o arquivo. O documento (svg_) só é lido quando a linha
     // principal precisa dele; o desenho adiantado lê o seu na outra linha.
     bool vetorial_ = false;
-    mutable std::unique_ptr<QSvgRenderer> svg_;
+    mutable std::unique_ptr<Vetorial> svg_;
     QPixmap svgPronto_; // a figura vetorial já desenhada no último tamanho pintado
     std::future<QImage> svgAdiantado_; // o desenho começado por AdiantarDesenho
     QSize tamAdiantado_;

@@ -4,6 +4,7 @@
 #include "plataforma/pastadados.h"
 #include "plataforma/caminhos.h"
 #include "plataforma/fontes.h"
+#include "plataforma/instalacao.h"
 #include "shell/programa.h"
 
 #include <QApplication>
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
         QDir(app.applicationDirPath()).filePath(QStringLiteral(QUIQUETA_PASTA_DADOS))));
     plataforma::DefinirProgramaInstalado(true);
 #endif
+    if (plataforma::ProgramaSemDadosDoJogador()) plataforma::DefinirProgramaInstalado(true);
     return ExecutarQuiqueta(app);
 }

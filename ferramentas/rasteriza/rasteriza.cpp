@@ -26,7 +26,8 @@
 namespace {
 int Uso() {
     std::fputs("uso: rasteriza [--fontes PASTA] [--arte PASTA] [--texto SAIDA.txt] ENTRADA.svg "
-               "SAIDA.(bmp|jpg|png) LARGURA ALTURA [QUALIDADE_JPEG]\n",
+               "SAIDA.(bmp|jpg|png) LARGURA ALTURA [QUALIDADE_JPEG]\n"
+               "     rasteriza [--fontes PASTA] --escala N ENTRADA.svg SAIDA.png\n",
                stderr);
     return 2;
 }
@@ -143,9 +144,17 @@ int main(int argc, char** argv) {
         saidaTexto = args[1];
         args = args.mid(2);
     }
-    if (args.size() < 4) return Uso();
-    bool ok1 = false, ok2 = false;
-    const int largura = args[2].toInt(&ok1), altura = args[3].toInt(&ok2);
+    // --escala N: o tamanho é N vezes o do próprio desenho, e a figura diz N no texto "escala"
+    // (o jogo do Windows, sem SVG, acha por ele o tamanho de projeto).
+    int escala = 0;
+    if (args.size() >= 2 && args[0] == QLatin1String("--escala")) {
+        escala = args[1].toInt();
+        if (escala < 1 || escala > 16) return Uso();
+        args = args.mid(2);
+    }
+    if (args.size() < (escala ? 2 : 4)) return Uso();
+    bool ok1 = true, ok2 = true;
+    int largura = escala ? 1 : args[2].toInt(&ok1), altura = escala ? 1 : args[3].toInt(&ok2);
     if (!ok1 || !ok2 || largura <= 0 || altura <= 0 || largura > 8192 || altura > 8192) return Uso();
     QFile entrada(args[0]);
     if (!entrada.open(QIODevice::ReadOnly)) {
@@ -176,6 +185,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rasteriza: SVG inválido: %s\n", qPrintable(args[0]));
         return 1;
     }
+    if (escala) {
+        largura = svg.defaultSize().width() * escala;
+        altura = svg.defaultSize().height() * escala;
+        if (largura <= 0 || altura <= 0 || largura > 8192 || altura > 8192) return Uso();
+    }
     // PNG guarda a transparência (ícones); BMP e JPEG saem sobre fundo branco.
     const bool transparente = QFileInfo(args[1]).suffix().toLower() == QLatin1String("png");
     QImage img(largura, altura,
@@ -188,6 +202,7 @@ int main(int argc, char** argv) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         svg.render(&p, QRectF(0, 0, largura, altura));
     }
+    if (escala) img.setText(QStringLiteral("escala"), QString::number(escala));
     const QString sufixo = QFileInfo(args[1]).suffix().toLower();
     QDir().mkpath(QFileInfo(args[1]).absolutePath());
     QImageWriter escritor(args[1], sufixo == QLatin1String("jpg") ? "jpeg" : sufixo.toLatin1());

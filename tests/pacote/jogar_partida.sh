@@ -6,6 +6,7 @@
 # teclado (A e Enter), Esc no placar, no pacotinho e no álbum, e "Fim de Jogo". Os cliques vão a
 # pontos do projeto das janelas, na escala em que o jogo as mostra.
 # Uso: jogar_partida.sh --cadastrar NOME | --escolher
+# Com QUIQUETA_CAPTURAS=PASTA, grava ali a tela de cada janela que aparece (NN-janela.png).
 set -euo pipefail
 
 # A janela do jogo no topo da pilha (xwininfo lista do topo para baixo), das visíveis.
@@ -36,6 +37,13 @@ clicar() {
     xdotool mousemove --sync $((X + $2 * WIDTH / $4)) $((Y + $3 * WIDTH / $4))
     if [ "${5:-}" = duplo ]; then xdotool click --repeat 2 --delay 100 1; else xdotool click 1; fi
 }
+N_CAPTURA=0
+capturar() { # nome
+    [ -n "${QUIQUETA_CAPTURAS:-}" ] || return 0
+    N_CAPTURA=$((N_CAPTURA + 1))
+    sleep 0.7 # a janela termina de se desenhar
+    import -window root "$QUIQUETA_CAPTURAS/$(printf %02d "$N_CAPTURA")-$1.png" 2>/dev/null || true
+}
 falha() {
     echo "FALHA: $*" >&2
     import -window root "${QUIQUETA_CAPTURA:-/dev/null}" 2>/dev/null || true
@@ -43,6 +51,7 @@ falha() {
 }
 
 MENU="$(nova none 600)" || falha "o menu não apareceu"
+capturar menu
 LISTA=""
 for _ in 1 2 3 4 5 6 7 8; do # o menu pode estar se desenrolando: clica de novo
     sleep 1
@@ -51,6 +60,7 @@ for _ in 1 2 3 4 5 6 7 8; do # o menu pode estar se desenrolando: clica de novo
 done
 [ -n "$LISTA" ] || falha "a lista de jogadores não abriu"
 sleep 0.5
+capturar lista
 if [ "$1" = --cadastrar ]; then
     # Sem jogadores, a lista já abre no cadastro: um clique no nome dá o foco à janela.
     clicar "$LISTA" 200 157 443
@@ -65,6 +75,7 @@ else
 fi
 PARTIDA="$(nova "$LISTA" 300)" || falha "a partida não começou"
 sleep 2
+capturar partida
 # Responde "A" e confirma, de novo e de novo, até o placar vir: enquanto a certa pisca, as opções
 # não respondem, então as teclas a mais não contam. Numa máquina carregada a revelação demora.
 PLACAR=""
@@ -75,12 +86,19 @@ for _ in $(seq 120); do
     PLACAR="$(nova "$PARTIDA" 8)" && break
 done
 [ -n "$PLACAR" ] || falha "o placar não apareceu"
+capturar placar
 # Esc fecha o placar e, depois de uma vitória ou empate, sai do pacotinho (que se abre sozinho e
 # guarda as figurinhas) e do álbum, até o menu voltar.
-for _ in $(seq 30); do
+ANTERIOR="$PLACAR"
+for i in $(seq 30); do
     [ "$(de_cima)" = "$MENU" ] && break
     xdotool key Escape
     sleep 1
+    J="$(de_cima)"
+    if [ -n "$J" ] && [ "$J" != "$ANTERIOR" ] && [ "$J" != "$MENU" ]; then
+        capturar "depois-do-placar-$i"
+        ANTERIOR="$J"
+    fi
 done
 [ "$(de_cima)" = "$MENU" ] || falha "o menu não voltou depois do placar"
 sleep 1
