@@ -53,7 +53,7 @@ bool RegraDeQuemJoga(const banco::Questao& q) {
            !q.Tema.contains(QStringLiteral("histór"), Qt::CaseInsensitive);
 }
 
-// Palavras de 3 letras ou mais, sem acento nem maiúscula.
+// Palavras de 3 letras ou mais (números de qualquer tamanho), sem acento nem maiúscula.
 QSet<QString> Palavras(const QString& texto) {
     QString t = texto.normalized(QString::NormalizationForm_D).toCaseFolded();
     QString limpo;
@@ -62,8 +62,15 @@ QSet<QString> Palavras(const QString& texto) {
         else if (!c.isMark()) limpo += u' ';
     QSet<QString> s;
     for (const QString& p : limpo.split(u' ', Qt::SkipEmptyParts))
-        if (p.size() >= 3) s.insert(p);
+        if (p.size() >= 3 || p.front().isDigit()) s.insert(p);
     return s;
+}
+
+QSet<QString> Numeros(const QSet<QString>& palavras) {
+    QSet<QString> n;
+    for (const QString& p : palavras)
+        if (p.front().isDigit()) n.insert(p);
+    return n;
 }
 
 TEST(MetasDoBanco, FontesDoJogo) {
@@ -86,8 +93,9 @@ TEST(MetasDoBanco, FontesDoJogo) {
     EXPECT_GE(regras, 60) << "regras de quem joga";
 }
 
-// Duas questões com a mesma resposta certa e metade ou mais das palavras da pergunta em comum
-// perguntam o mesmo fato: uma delas sobra.
+// Duas questões com a mesma resposta certa, os mesmos números na pergunta e metade ou mais das
+// palavras dela em comum perguntam o mesmo fato: uma delas sobra. Os números separam "quem venceu
+// a Copa de 1974" de "quem venceu a de 1990", que têm a mesma resposta.
 TEST(MetasDoBanco, SemQuaseRepetidas) {
     QStringList erros;
     const std::vector<banco::Questao> qs = LerTodas(erros);
@@ -99,6 +107,7 @@ TEST(MetasDoBanco, SemQuaseRepetidas) {
             if (qs[i].Textos[1].simplified().toCaseFolded() !=
                 qs[j].Textos[1].simplified().toCaseFolded())
                 continue;
+            if (Numeros(palavras[i]) != Numeros(palavras[j])) continue;
             const qsizetype comuns = QSet<QString>(palavras[i]).intersect(palavras[j]).size();
             const qsizetype todas = QSet<QString>(palavras[i]).unite(palavras[j]).size();
             if (todas > 0 && 2 * comuns >= todas)
