@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         if (plano.Pergunta.Bytes() != esperado) fuzz::Falha("ida e volta da pergunta");
         if (plano.Complemento.Bytes() != plataforma::ParaWin1252(q.Textos[4]).left(100))
             fuzz::Falha("ida e volta da explicação");
+        if (q.Nivel < kNivelFacil || q.Nivel > kNivelDificil || plano.Nivel != q.Nivel)
+            fuzz::Falha("nível aceito sem ser fácil, médio ou difícil, ou perdido no registro");
     }
     return 0;
 }

@@ -14,6 +14,7 @@ public:
     int Sorteaveis() const override { return QtdQuestoesSorteaveis(); }
     bool Sorteavel(int i) const override { return QuestaoSorteavel(i); }
     int NumRegistro(int i) const override { return TabQuestoes[i].NumRegistro; }
+    int Nivel(int i) const override { return NivelDaQuestao(i); }
     void MarcarFeita(int questao) override { MarcaQuestaoFeita(questao); }
     void LimparMarcas(const std::vector<int>& manter) override { LimpaMarcasFeitas(manter); }
     void Gravar() override { GravaQuestoes(); }
@@ -38,10 +39,15 @@ Abertura Partida::Abrir() {
     return a;
 }
 
-bool Partida::SorteiaQuestao() {
+bool Partida::Sortear(int numQuestao) {
+    // Degrau a degrau: o primeiro com alguma questão sorteável dá as candidatas. Num banco sem
+    // níveis todas servem já no primeiro, e o sorteio é o de sempre.
+    const Escada escada = NiveisDaQuestao(numQuestao);
     std::vector<int> candidatas;
-    for (int i = 1; i <= banco_.Quantas(); ++i)
-        if (banco_.Sorteavel(i)) candidatas.push_back(banco_.NumRegistro(i));
+    for (int d = 0; d < escada.Quantos && candidatas.empty(); ++d)
+        for (int i = 1; i <= banco_.Quantas(); ++i)
+            if (banco_.Sorteavel(i) && NivelServe(banco_.Nivel(i), escada.Degraus[d]))
+                candidatas.push_back(banco_.NumRegistro(i));
     if (candidatas.empty()) return false;
     QuestaoAtual = candidatas[static_cast<std::size_t>(gerador_.Random(static_cast<int>(candidatas.size())))];
     banco_.MarcarFeita(QuestaoAtual);
@@ -152,7 +158,7 @@ bool Partida::Seguir() {
         emit partidaAcabou();
         return false;
     }
-    SorteiaQuestao();
+    Sortear(NumQuestao + 1); // o nível é o da questão que vem
     MostraOpcoes();
     OpcaoEscolhida = 0;
     ++NumQuestao;

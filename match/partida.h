@@ -24,6 +24,8 @@ public:
     virtual int Sorteaveis() const = 0;   // utilizáveis ainda não feitas
     virtual bool Sorteavel(int i) const = 0;
     virtual int NumRegistro(int i) const = 0;
+    // Nível da questão i (0: sem nível, como num banco antigo).
+    virtual int Nivel(int) const { return 0; }
     virtual void MarcarFeita(int questao) = 0;
     // Rodada nova: limpa as marcas de feita, menos as de `manter`.
     virtual void LimparMarcas(const std::vector<int>& manter) = 0;
@@ -55,8 +57,9 @@ public:
     // Abertura: a partida começa com o banco como está? Sem questões novas bastantes, a
     // rodada nova já acontece aqui.
     Abertura Abrir();
-    // Sorteia uma questão ainda não feita e a marca feita. Sem nenhuma sorteável, nada muda.
-    bool SorteiaQuestao();
+    // Sorteia uma questão ainda não feita, do nível que cabe a NumQuestao (NiveisDaQuestao), e
+    // a marca feita. Sem nenhuma sorteável, nada muda.
+    bool SorteiaQuestao() { return Sortear(NumQuestao); }
     // As três opções da questão atual em posições sorteadas; devolve (e guarda) a da certa.
     int MostraOpcoes();
     // Há questão para sortear, começando uma rodada nova se preciso.
@@ -101,6 +104,8 @@ signals:
     void partidaAcabou();
 
 private:
+    bool Sortear(int numQuestao);
+
     BancoDaPartida& banco_;
     plataforma::Gerador& gerador_;
 };

@@ -151,6 +151,11 @@ void MarcaQuestaoFeita(int i) {
     TabQuestoesArq[i].JaFeita = 1;
 }
 
+int NivelDaQuestao(int i) {
+    if (i < 1 || i > QtdQuestoes) return kNivelNenhum;
+    return NivelValido(TabQuestoes[i].Nivel);
+}
+
 void ZerarQuestoes() {
     std::memset(TabQuestoes, 0, sizeof TabQuestoes);
     std::memset(TabQuestoesArq, 0, sizeof TabQuestoesArq);

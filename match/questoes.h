@@ -19,7 +19,8 @@ struct TRegQuestao {
     plataforma::TextoCurto<100> OpErrada1;
     plataforma::TextoCurto<100> OpErrada2;
     plataforma::TextoCurto<100> Complemento; // explicação mostrada depois da resposta
-    std::uint8_t Livre1[2];                  // sem uso; regravado como veio
+    std::uint8_t Nivel;                      // kNivel*; 0 num banco sem níveis (regravado como veio)
+    std::uint8_t Livre1;                     // sem uso; regravado como veio
     std::int32_t NumRegistro;                // posição do próprio registro, contando de 1
     std::uint8_t JaFeita;                    // 1 = já perguntada; outro valor = ainda não
     std::uint8_t Livre2[3];                  // sem uso; regravado como veio
@@ -33,10 +34,19 @@ static_assert(offsetof(TRegQuestao, OpCerta) == 162);
 static_assert(offsetof(TRegQuestao, OpErrada1) == 263);
 static_assert(offsetof(TRegQuestao, OpErrada2) == 364);
 static_assert(offsetof(TRegQuestao, Complemento) == 465);
-static_assert(offsetof(TRegQuestao, Livre1) == 566);
+static_assert(offsetof(TRegQuestao, Nivel) == 566);
+static_assert(offsetof(TRegQuestao, Livre1) == 567);
 static_assert(offsetof(TRegQuestao, NumRegistro) == 568);
 static_assert(offsetof(TRegQuestao, JaFeita) == 572);
 static_assert(offsetof(TRegQuestao, Livre2) == 573);
+
+// Nível da questão, no byte que os bancos antigos deixavam zerado. Sem nível (0, ou um valor
+// que não é nível) a questão serve para qualquer passo da partida, como sempre serviu.
+constexpr std::uint8_t kNivelNenhum = 0;
+constexpr std::uint8_t kNivelFacil = 1;
+constexpr std::uint8_t kNivelMedio = 2;
+constexpr std::uint8_t kNivelDificil = 3;
+constexpr int NivelValido(std::uint8_t b) { return b <= kNivelDificil ? b : kNivelNenhum; }
 
 // Quantas questões as tabelas comportam. Um arquivo maior tem só as primeiras carregadas; as
 // demais voltam intactas ao arquivo na regravação.
@@ -74,6 +84,8 @@ int QtdQuestoesUtilizaveis();
 int LimpaMarcasFeitas(const std::vector<int>& manter);
 // Marca a questão i como já feita nas duas tabelas (i fora de 1..QtdQuestoes: nada).
 void MarcaQuestaoFeita(int i);
+// Nível da questão i (kNivelNenhum fora de 1..QtdQuestoes ou sem nível).
+int NivelDaQuestao(int i);
 
 // Decodifica os cinco textos de um registro do arquivo, cortados na capacidade. Chave
 // inutilizável: lança plataforma::ErroConversao e `destino` fica como estava.

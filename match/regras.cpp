@@ -55,3 +55,16 @@ ProximaQuestao AntesDoSorteio(int utilizaveis, int sorteaveis) {
     if (sorteaveis > 0) return ProximaQuestao::Pronta;
     return utilizaveis == 0 ? ProximaQuestao::Nenhuma : ProximaQuestao::RodadaNova;
 }
+
+Escada NiveisDaQuestao(int numQuestao) {
+    // Sem o degrau de reserva do meio, a 1ª questão iria de fácil direto a difícil.
+    if (numQuestao <= 1) return {{kMascaraFacil, kMascaraMedio, kQualquerNivel}, 3};
+    if (numQuestao == 2) return {{kMascaraFacil | kMascaraMedio, kQualquerNivel}, 2};
+    if (numQuestao == 3) return {{kMascaraMedio, kQualquerNivel}, 2};
+    return {{kMascaraMedio | kMascaraDificil, kQualquerNivel}, 2};
+}
+
+bool NivelServe(int nivel, unsigned mascara) {
+    if (nivel < 1 || nivel > 3) return true; // sem nível: serve em qualquer degrau
+    return (mascara & (1u << nivel)) != 0;
+}

@@ -49,6 +49,21 @@ constexpr int kQuestoesPorPartida = 4;
 enum class Abertura { Comeca, ComecaComRodadaNova, BancoVazio, BancoPequeno, QuestoesDanificadas };
 Abertura AberturaDaPartida(int questoes, int utilizaveis, int sorteaveis);
 
+// A partida sobe de nível: a 1ª questão é fácil, a 2ª fácil ou média, a 3ª média, a 4ª (e uma
+// 5ª, depois de um pênalti perdido) média ou difícil. A criança começa pelo que sabe e o
+// desafio chega quando ela já está no jogo. Cada degrau é uma máscara de níveis (bit 1 << nível);
+// quando nenhuma questão do degrau resta, vale o seguinte, e o último aceita qualquer nível:
+// a partida nunca para por falta de um nível. Questões sem nível servem em todos os degraus.
+constexpr unsigned kMascaraFacil = 1u << 1, kMascaraMedio = 1u << 2, kMascaraDificil = 1u << 3;
+constexpr unsigned kQualquerNivel = kMascaraFacil | kMascaraMedio | kMascaraDificil;
+struct Escada {
+    unsigned Degraus[3] = {kQualquerNivel, kQualquerNivel, kQualquerNivel};
+    int Quantos = 1;
+};
+Escada NiveisDaQuestao(int numQuestao);
+// Se uma questão do nível dado (0 a 3; fora disso, sem nível) serve no degrau.
+bool NivelServe(int nivel, unsigned mascara);
+
 // Antes de sortear a próxima questão durante a partida: há questão nova, ou é preciso uma
 // rodada nova, ou nenhuma questão do banco serve.
 enum class ProximaQuestao { Pronta, RodadaNova, Nenhuma };

@@ -14,11 +14,14 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <cstring>
+#include <map>
 
 namespace banco {
 namespace {
 
-const char kMarcas[5] = {'P', 'C', 'E', 'E', 'X'};
+// As seis linhas de um bloco, em ordem; a sexta é o nível.
+constexpr int kLinhasBloco = 6;
+const char kMarcas[kLinhasBloco] = {'P', 'C', 'E', 'E', 'X', 'N'};
 
 // Quebra em linhas (sem o fim de linha, com ou sem \r) e decodifica cada uma como UTF-8;
 // `invalida` marca as que não são UTF-8 válido.
@@ -122,23 +125,76 @@ int Capacidade(int campo) {
 }
 
 QString NomeCampo(int campo) {
-    static const char* const nomes[5] = {"pergunta (P:)", "opção certa (C:)",
-                                         "primeira opção errada (E:)", "segunda opção errada (E:)",
-                                         "explicação (X:)"};
+    static const char* const nomes[kLinhasBloco] = {
+        "pergunta (P:)",   "opção certa (C:)",
+        "primeira opção errada (E:)", "segunda opção errada (E:)",
+        "explicação (X:)", "nível (N: fácil, médio ou difícil)"};
     return QString::fromUtf8(nomes[campo]);
+}
+
+QString NomeNivel(int nivel) {
+    switch (nivel) {
+    case kNivelFacil: return QStringLiteral("fácil");
+    case kNivelMedio: return QStringLiteral("médio");
+    case kNivelDificil: return QStringLiteral("difícil");
+    default: return {};
+    }
+}
+
+int LerNivel(const QString& texto) {
+    const QString t = texto.trimmed().toCaseFolded();
+    for (int n = kNivelFacil; n <= kNivelDificil; ++n)
+        if (t == NomeNivel(n)) return n;
+    return kNivelNenhum;
+}
+
+QString LinhaDeContagem(const Contagem& c) {
+    const int total = c.Total();
+    auto pc = [&](int n) { return total > 0 ? (200 * n + total) / (2 * total) : 0; };
+    QString s = QStringLiteral("%1: fácil %2 (%3 %), médio %4 (%5 %), difícil %6 (%7 %)")
+                    .arg(Plural(total, "questão", "questões"))
+                    .arg(c.PorNivel[1])
+                    .arg(pc(c.PorNivel[1]))
+                    .arg(c.PorNivel[2])
+                    .arg(pc(c.PorNivel[2]))
+                    .arg(c.PorNivel[3])
+                    .arg(pc(c.PorNivel[3]));
+    if (c.PorNivel[0] > 0) s += QStringLiteral(", sem nível %1").arg(c.PorNivel[0]);
+    return s;
+}
+
+QString RelatorioDeNiveis(const std::vector<Questao>& questoes) {
+    Contagem total;
+    std::map<QString, Contagem> arquivos, temas;
+    for (const Questao& q : questoes) {
+        total.Somar(q.Nivel);
+        arquivos[q.Arquivo].Somar(q.Nivel);
+        temas[q.Tema.isEmpty() ? QStringLiteral("(sem tema)") : q.Tema].Somar(q.Nivel);
+    }
+    QString s = QStringLiteral("Níveis: %1.\n").arg(LinhaDeContagem(total));
+    s += QStringLiteral("Por arquivo:\n");
+    for (const auto& [nome, c] : arquivos)
+        s += QStringLiteral("  %1: %2\n").arg(nome, LinhaDeContagem(c));
+    s += QStringLiteral("Por tema:\n");
+    for (const auto& [nome, c] : temas)
+        s += QStringLiteral("  %1: %2\n").arg(nome, LinhaDeContagem(c));
+    return s;
 }
 
 std::vector<Questao> LerFonte(const QByteArray& conteudo, const QString& arquivo,
                               std::vector<Problema>& problemas) {
     std::vector<Questao> questoes;
     static const QRegularExpression re(QStringLiteral("^\\s*([A-Za-z])\\s*:(.*)$"));
+    static const QRegularExpression reTema(QStringLiteral("^#\\s*tema\\s*:(.*)$"),
+                                           QRegularExpression::CaseInsensitiveOption);
     Questao atual;
+    QString tema;          // o da última linha "# tema:" do arquivo
     int noBloco = 0;       // linhas do bloco já lidas
     int inicio = 0;        // linha onde o bloco começou
     bool quebrado = false; // o bloco já teve erro: o resto dele é ignorado
     auto fecharBloco = [&]() {
         if (noBloco == 0) return;
-        if (!quebrado && noBloco < 5)
+        if (!quebrado && noBloco < kLinhasBloco)
             problemas.push_back({Local(arquivo, inicio),
                                  QStringLiteral("bloco incompleto: falta a linha '%1:' (%2)")
                                      .arg(QChar(kMarcas[noBloco]))
@@ -165,15 +221,18 @@ std::vector<Questao> LerFonte(const QByteArray& conteudo, const QString& arquivo
             fecharBloco();
             continue;
         }
-        if (t.startsWith(u'#')) continue;
+        if (t.startsWith(u'#')) {
+            if (const auto m = reTema.match(t); m.hasMatch()) tema = m.captured(1).trimmed();
+            continue;
+        }
         if (noBloco == 0) inicio = numero;
         if (quebrado) {
             ++noBloco;
             continue;
         }
-        if (noBloco >= 5) {
+        if (noBloco >= kLinhasBloco) {
             problemas.push_back({Local(arquivo, numero),
-                                 QStringLiteral("bloco com mais de cinco linhas (falta uma linha "
+                                 QStringLiteral("bloco com mais de seis linhas (falta uma linha "
                                                 "em branco antes desta?)")});
             quebrado = true;
             continue;
@@ -190,11 +249,25 @@ std::vector<Questao> LerFonte(const QByteArray& conteudo, const QString& arquivo
             continue;
         }
         const QString texto = m.captured(2).trimmed();
-        ChecarTexto(texto, Capacidade(noBloco), NomeCampo(noBloco), Local(arquivo, numero),
-                    problemas);
-        atual.Textos[noBloco] = texto;
+        if (noBloco == kLinhasBloco - 1) {
+            atual.Nivel = LerNivel(texto);
+            if (atual.Nivel == kNivelNenhum) {
+                problemas.push_back({Local(arquivo, numero),
+                                     QStringLiteral("nível \"%1\" desconhecido; use fácil, médio "
+                                                    "ou difícil")
+                                         .arg(texto.left(40))});
+                quebrado = true;
+                ++noBloco;
+                continue;
+            }
+        } else {
+            ChecarTexto(texto, Capacidade(noBloco), NomeCampo(noBloco), Local(arquivo, numero),
+                        problemas);
+            atual.Textos[noBloco] = texto;
+        }
         atual.Linhas[noBloco] = numero;
         atual.Arquivo = arquivo;
+        atual.Tema = tema;
         ++noBloco;
     }
     fecharBloco();
@@ -264,6 +337,7 @@ TRegQuestao CompilarQuestao(const Questao& q, int numero, Gerador& g) {
     r.OpErrada1.DefinirBytes(emb[2]);
     r.OpErrada2.DefinirBytes(emb[3]);
     r.Complemento.DefinirBytes(emb[4]);
+    r.Nivel = static_cast<std::uint8_t>(q.Nivel);
     r.NumRegistro = numero;
     r.JaFeita = 0;
     return r;
@@ -310,6 +384,12 @@ std::vector<Problema> VerificarBanco(const QByteArray& bytes) {
                 {onde, QStringLiteral("NumRegistro é %1, mas deveria ser a posição (%2)")
                            .arg(r.NumRegistro)
                            .arg(numero)});
+        if (r.Nivel > kNivelDificil)
+            problemas.push_back({onde,
+                                 QStringLiteral("nível %1 desconhecido; o jogo sorteia a questão "
+                                                "como sem nível")
+                                     .arg(r.Nivel),
+                                 false});
         if (r.Chave.Tamanho > 10)
             problemas.push_back(
                 {onde, QStringLiteral("chave com tamanho %1; cabem 10").arg(r.Chave.Tamanho)});
@@ -348,7 +428,7 @@ QString ListarBanco(const QByteArray& bytes) {
     const qsizetype tam = sizeof(TRegQuestao);
     const qsizetype n = bytes.size() / tam;
     QString s;
-    int feitas = 0, restantes = 0, fora = 0;
+    int feitas = 0, restantes = 0, fora = 0, semNivel = 0;
     for (qsizetype i = 0; i < n; ++i) {
         TRegQuestao arq, plano;
         std::memcpy(&arq, bytes.constData() + i * tam, tam);
@@ -384,6 +464,12 @@ QString ListarBanco(const QByteArray& bytes) {
             if (!textos[c].isEmpty()) s += u' ' + textos[c];
             s += u'\n';
         }
+        // Sem nível (banco anterior aos níveis) não há o que escrever: a listagem só volta a
+        // compilar depois que alguém der o nível de cada questão.
+        if (const QString nivel = NomeNivel(NivelValido(arq.Nivel)); !nivel.isEmpty())
+            s += QStringLiteral("N: ") + nivel + u'\n';
+        else
+            ++semNivel;
         s += u'\n';
     }
     s += QStringLiteral("# %1 no arquivo: %2 já feitas, %3 ainda por sortear")
@@ -391,8 +477,18 @@ QString ListarBanco(const QByteArray& bytes) {
              .arg(feitas)
              .arg(restantes);
     if (fora > 0) s += QStringLiteral(", %1 fora do sorteio").arg(fora);
+    if (semNivel > 0)
+        s += QStringLiteral("; %1 sem nível (falta a linha N: para compilar de novo)").arg(semNivel);
     s += u'\n';
     return s;
+}
+
+Contagem NiveisDoBanco(const QByteArray& bytes) {
+    Contagem c;
+    const qsizetype tam = sizeof(TRegQuestao);
+    for (qsizetype i = 0; i + tam <= bytes.size(); i += tam)
+        c.Somar(NivelValido(static_cast<std::uint8_t>(bytes[i + offsetof(TRegQuestao, Nivel)])));
+    return c;
 }
 
 int LimparMarcas(QByteArray& bytes) {

@@ -22,16 +22,35 @@ struct Problema {
     bool Erro = true; // false = aviso
 };
 
-// Uma questão lida da fonte: os cinco textos e a linha de cada um.
+// Uma questão lida da fonte: os cinco textos, o nível, a linha de cada um e o tema (a última
+// linha "# tema:" do arquivo antes dela).
 struct Questao {
     QString Textos[5]; // pergunta, certa, errada 1, errada 2, explicação
-    int Linhas[5] = {0, 0, 0, 0, 0};
+    int Nivel = kNivelNenhum;
+    int Linhas[6] = {0, 0, 0, 0, 0, 0}; // a sexta é a do nível
     QString Arquivo;
+    QString Tema;
 };
 
-// Capacidade (em caracteres Windows-1252) e nome de cada um dos cinco campos.
+// Capacidade (em caracteres Windows-1252) e nome de cada um dos cinco campos; NomeCampo(5) é
+// a linha do nível.
 int Capacidade(int campo);
 QString NomeCampo(int campo);
+// Nome do nível na fonte ("fácil", "médio", "difícil"); vazio para kNivelNenhum.
+QString NomeNivel(int nivel);
+// O nível escrito na fonte (sem diferenciar maiúsculas); kNivelNenhum se não é um dos três.
+int LerNivel(const QString& texto);
+
+// Quantas questões de cada nível (índice = nível; 0 = sem nível).
+struct Contagem {
+    int PorNivel[4] = {0, 0, 0, 0};
+    int Total() const { return PorNivel[0] + PorNivel[1] + PorNivel[2] + PorNivel[3]; }
+    void Somar(int nivel) { ++PorNivel[nivel >= 0 && nivel <= 3 ? nivel : 0]; }
+};
+// Relatório dos níveis: no total, por arquivo e por tema (em ordem de nome).
+QString RelatorioDeNiveis(const std::vector<Questao>& questoes);
+// Uma linha "N (fácil A, médio B, difícil C)" de uma contagem, com as porcentagens.
+QString LinhaDeContagem(const Contagem& c);
 
 // Lê uma fonte de questões. Problemas de formato e de texto vão para `problemas`.
 std::vector<Questao> LerFonte(const QByteArray& conteudo, const QString& arquivo,
@@ -62,6 +81,8 @@ QByteArray CompilarBanco(const std::vector<Questao>& questoes, std::uint64_t sem
 std::vector<Problema> VerificarBanco(const QByteArray& bytes);
 // Texto do banco como o jogo mostrará, no próprio formato das fontes, com o resumo.
 QString ListarBanco(const QByteArray& bytes);
+// Quantas questões de cada nível um banco tem (um byte que não é nível conta como sem nível).
+Contagem NiveisDoBanco(const QByteArray& bytes);
 // Zera as marcas de questão feita (só os bytes que valem 1); devolve quantas limpou.
 int LimparMarcas(QByteArray& bytes);
 

@@ -20,10 +20,12 @@ Uso:
   bancoquest compilar [--semente N] -o Quest1.Dat FONTE.txt [FONTE2.txt ...]
       Junta as fontes, na ordem dada, num banco de questões. Cada questão recebe uma chave
       própria e os textos vão embaralhados. A mesma semente (padrão 20220101) dá sempre os
-      mesmos bytes. Com qualquer erro, nada é gravado.
+      mesmos bytes. Com qualquer erro, nada é gravado. Mostra quantas questões há de cada
+      nível, no total, por arquivo e por tema.
   bancoquest verificar ARQUIVO [ARQUIVO ...]
       Confere um banco (.Dat), uma fonte de questões ou uma fonte de legendas (.txt) e
-      aponta cada problema com a linha ou o registro.
+      aponta cada problema com a linha ou o registro. Também conta os níveis (das fontes:
+      no total, por arquivo e por tema).
   bancoquest listar Quest1.Dat
       Mostra as questões como o jogo as verá, no formato das fontes, com quantas já foram
       feitas e quantas ainda podem ser sorteadas.
@@ -41,13 +43,15 @@ Uso:
       Mostra esta ajuda.
 
 Fonte de questões (UTF-8): linhas que começam com # são comentários; linhas em branco
-separam as questões; cada questão tem exatamente cinco linhas, nesta ordem:
+separam as questões; cada questão tem exatamente seis linhas, nesta ordem:
   P: a pergunta                      (até 150 caracteres)
   C: a opção certa                   (até 100)
   E: a primeira opção errada         (até 100)
   E: a segunda opção errada          (até 100)
   X: a explicação mostrada depois    (até 100; pode ficar vazia)
+  N: fácil, médio ou difícil         (o nível; obrigatório)
 Os caracteres precisam existir em Windows-1252 (acentos do português servem; emojis não).
+Uma linha "# tema: nome" dá o tema das questões seguintes do arquivo, para a contagem.
 
 Fonte de legendas (UTF-8): comentários com #, linhas em branco ignoradas, e uma linha
 "N: legenda" por figurinha, com N = 1, 2, 3... em ordem (até 150 caracteres).
@@ -163,6 +167,7 @@ int Compilar(const QStringList& args, QString& saida, QString& erros) {
     }
     if (!Gravar(o.Saida, CompilarBanco(questoes, o.Semente), erros)) return 1;
     saida += QStringLiteral("%1: %2 questões gravadas.\n").arg(o.Saida).arg(questoes.size());
+    saida += RelatorioDeNiveis(questoes);
     return 0;
 }
 
@@ -170,6 +175,7 @@ int Verificar(const QStringList& args, QString& saida, QString& erros) {
     if (args.isEmpty()) return ErroDeUso(QStringLiteral("falta o arquivo a verificar"), erros);
     int errosTotais = 0;
     std::vector<Questao> todas; // das fontes de questões, para achar repetidas entre arquivos
+    QString niveisDosBancos;
     for (const QString& arq : args) {
         QByteArray bytes;
         if (!Ler(arq, bytes, erros)) {
@@ -182,6 +188,8 @@ int Verificar(const QStringList& args, QString& saida, QString& erros) {
             problemas = VerificarBanco(bytes);
             resumo =
                 QStringLiteral("%1 registros").arg(bytes.size() / qsizetype(sizeof(TRegQuestao)));
+            niveisDosBancos += QStringLiteral("%1: níveis: %2.\n")
+                                   .arg(arq, LinhaDeContagem(NiveisDoBanco(bytes)));
         } else if (EhFonteLegendas(bytes)) {
             const QByteArray leg = CompilarLegendas(bytes, arq, problemas);
             resumo = QStringLiteral("%1 legendas").arg(leg.size() / 160);
@@ -218,6 +226,8 @@ int Verificar(const QStringList& args, QString& saida, QString& erros) {
                       false}},
                     erros);
     }
+    saida += niveisDosBancos;
+    if (!todas.empty()) saida += RelatorioDeNiveis(todas);
     return errosTotais > 0 ? 1 : 0;
 }
 

@@ -23,6 +23,15 @@ QByteArray BancoDe(int n) {
     return banco::CompilarBanco(qs, banco::kSementePadrao);
 }
 
+QByteArray BancoComNiveis(int n) {
+    std::vector<banco::Questao> qs;
+    for (int i = 1; i <= n; ++i) {
+        qs.push_back(QuestaoSimples(i));
+        qs.back().Nivel = 1 + (i - 1) % 3;
+    }
+    return banco::CompilarBanco(qs, banco::kSementePadrao);
+}
+
 TRegQuestao& Registro(QByteArray& banco, int i) {
     return *reinterpret_cast<TRegQuestao*>(banco.data() + (i - 1) * sizeof(TRegQuestao));
 }

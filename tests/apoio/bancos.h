@@ -10,10 +10,13 @@
 
 namespace apoio {
 
-// Questão i com textos previsíveis ("Pergunta i", "Certa i"...).
+// Questão i com textos previsíveis ("Pergunta i", "Certa i"...), sem nível.
 banco::Questao QuestaoSimples(int i);
-// Banco de n registros compilado com a semente padrão.
+// Banco de n registros compilado com a semente padrão, sem níveis (como os antigos: o sorteio
+// é o de sempre).
 QByteArray BancoDe(int n);
+// O mesmo, com os níveis em rodízio: 1 fácil, 2 médio, 3 difícil, 4 fácil...
+QByteArray BancoComNiveis(int n);
 // Registro i (contando de 1) dentro dos bytes de um banco.
 TRegQuestao& Registro(QByteArray& banco, int i);
 

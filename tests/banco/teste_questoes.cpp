@@ -5,10 +5,14 @@
 #include "plataforma/dialogos.h"
 #include "plataforma/registros.h"
 #include "match/decodifica.h"
+#include "match/partida.h"
+#include "plataforma/aleatorio.h"
 
 #include <QDir>
 #include <QFile>
 #include <cstring>
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -55,6 +59,48 @@ TEST_F(Questoes, CarregaOsRegistrosInteirosERegravaTudoComoVeio) {
     EXPECT_EQ(NoDisco(), b + QByteArray(100, 'z')); // a cauda parcial volta igual
 }
 
+class Semente : public plataforma::Gerador {
+public:
+    void Randomize() override {}
+    int Random(int n) override { return std::uniform_int_distribution<int>(0, n - 1)(g_); }
+
+private:
+    std::mt19937 g_{45};
+};
+
+// O nível vem do byte 566 do registro para o sorteio da partida. Um banco do programa antigo
+// (byte zerado) carrega, joga a partida inteira e volta ao disco só com as marcas mudadas.
+TEST_F(Questoes, NivelDoRegistroNoSorteio) {
+    for (const bool antigo : {false, true}) {
+        SCOPED_TRACE(antigo ? "banco antigo" : "banco com níveis");
+        QByteArray b = apoio::BancoComNiveis(12);
+        if (antigo)
+            for (int i = 1; i <= 12; ++i) apoio::Registro(b, i).Nivel = 0;
+        Gravar(b);
+        CarregaQuestoes();
+        ASSERT_EQ(QtdQuestoes, 12);
+        for (int i = 1; i <= 12; ++i)
+            EXPECT_EQ(NivelDaQuestao(i), antigo ? kNivelNenhum : 1 + (i - 1) % 3) << i;
+        Semente sorteios;
+        Partida p(BancoDoJogo(), sorteios);
+        ASSERT_EQ(p.Abrir(), Abertura::Comeca);
+        ASSERT_TRUE(p.SorteiaQuestao());
+        if (!antigo) EXPECT_EQ(NivelDaQuestao(p.QuestaoAtual), kNivelFacil);
+        for (int q = 2; q <= 4; ++q) {
+            p.MostraOpcoes();
+            p.Escolher(p.PosCerta);
+            p.Confirmar();
+            ASSERT_TRUE(p.Seguir());
+        }
+        if (!antigo) EXPECT_NE(NivelDaQuestao(p.QuestaoAtual), kNivelFacil);
+        GravaQuestoes();
+        std::vector<qsizetype> esperadas;
+        for (int q : p.QuestoesDaPartida) esperadas.push_back((q - 1) * R + 572);
+        std::sort(esperadas.begin(), esperadas.end());
+        EXPECT_EQ(Diferencas(b, NoDisco()), esperadas);
+    }
+}
+
 TEST_F(Questoes, ArquivoVazioNaoEErroEVoltaVazio) {
     Gravar({});
     CarregaQuestoes();
@@ -70,8 +116,8 @@ TEST_F(Questoes, SoAsMarcasDasSorteadasMudamNoArquivo) {
     // Enchimento com lixo e uma marca 2 (não feita): tudo deve voltar como estava.
     for (int i = 1; i <= 15; ++i) {
         TRegQuestao& r = apoio::Registro(b, i);
-        r.Livre1[0] = char(0xA0 + i);
-        r.Livre1[1] = 0x5A;
+        r.Nivel = char(0xA0 + i); // nenhum nível válido: volta igual
+        r.Livre1 = 0x5A;
         r.Livre2[0] = 1;
         r.Livre2[1] = char(i);
         r.Livre2[2] = char(0xFF);
@@ -83,6 +129,7 @@ TEST_F(Questoes, SoAsMarcasDasSorteadasMudamNoArquivo) {
     EXPECT_TRUE(QuestaoSorteavel(12)); // 2 conta como não feita
     EXPECT_FALSE(QuestaoSorteavel(4));
     EXPECT_EQ(QtdQuestoesSorteaveis(), 14);
+    EXPECT_EQ(NivelDaQuestao(3), kNivelNenhum); // byte que não é nível: questão sem nível
     MarcaQuestaoFeita(7);
     MarcaQuestaoFeita(12);
     EXPECT_FALSE(QuestaoSorteavel(7));

@@ -37,15 +37,18 @@ const QByteArray kFonte1 = "# primeira fonte\n"
                            "E: Garrincha\n"
                            "E: Didi\n"
                            "X:\n"
+                           "N: fácil\n"
                            "\n\n"
+                           "# tema: placar\n"
                            "P: Quanto vale um gol?\n"
                            "C: Um ponto no placar\n"
                            "E: Dois\n"
                            "E: Três\n"
-                           "X: Sempre um.\n";
+                           "X: Sempre um.\n"
+                           "N: Difícil\n";
 const QByteArray kFonte2 = "\xEF\xBB\xBFP: Qual é a cor do cartão de expulsão?\n"
                            "C: Vermelho\nE: Amarelo\nE: Azul\nX: Vermelho expulsa; amarelo "
-                           "adverte.";
+                           "adverte.\nN: médio";
 
 TEST_F(Ferramenta, CompilaFontesQueOJogoLeDeVolta) {
     Escrever("a.txt", kFonte1);
@@ -57,9 +60,24 @@ TEST_F(Ferramenta, CompilaFontesQueOJogoLeDeVolta) {
         const TRegQuestao& r = apoio::Registro(banco, i);
         EXPECT_EQ(r.NumRegistro, i);
         EXPECT_EQ(r.JaFeita, 0);
-        EXPECT_EQ(r.Livre1[0] | r.Livre1[1] | r.Livre2[0] | r.Livre2[1] | r.Livre2[2], 0);
+        EXPECT_EQ(r.Livre1 | r.Livre2[0] | r.Livre2[1] | r.Livre2[2], 0);
         EXPECT_TRUE(ChaveUtilizavel(r.Chave.Bytes()));
     }
+    // O nível vai no byte que era enchimento (maiúsculas não importam na fonte).
+    EXPECT_EQ(apoio::Registro(banco, 1).Nivel, kNivelFacil);
+    EXPECT_EQ(apoio::Registro(banco, 2).Nivel, kNivelDificil);
+    EXPECT_EQ(apoio::Registro(banco, 3).Nivel, kNivelMedio);
+    // A contagem: total, por arquivo e por tema (o da última linha "# tema:" do arquivo).
+    for (const char* linha :
+         {"Níveis: 3 questões: fácil 1 (33 %), médio 1 (33 %), difícil 1 (33 %).\n",
+          "  a.txt: 2 questões: fácil 1 (50 %), médio 0 (0 %), difícil 1 (50 %)\n",
+          "  b.txt: 1 questão: fácil 0 (0 %), médio 1 (100 %), difícil 0 (0 %)\n",
+          "  (sem tema): 2 questões: fácil 1 (50 %), médio 1 (50 %), difícil 0 (0 %)\n",
+          "  placar: 1 questão: fácil 0 (0 %), médio 0 (0 %), difícil 1 (100 %)\n"})
+        EXPECT_TRUE(saida_.contains(QString::fromUtf8(linha))) << linha << saida_.toStdString();
+    ASSERT_EQ(Rodar({"verificar", "a.txt", "b.txt"}), 0) << erros_.toStdString();
+    EXPECT_TRUE(saida_.contains(QString::fromUtf8("Níveis: 3 questões: fácil 1")))
+        << saida_.toStdString();
     EXPECT_EQ(apoio::Registro(banco, 1).Complemento.Bytes(), MarcaVazio.toByteArray());
     EXPECT_NE(apoio::Registro(banco, 1).Pergunta.Bytes(), QByteArray("Quem marcou o gol?"));
 
@@ -90,17 +108,22 @@ TEST_F(Ferramenta, ErrosDaFonteApontamALinhaENadaEGravado) {
     const QByteArray longa(151, 'a');
     const Caso casos[] = {
         {"P: a\nC: b\nE: c\n\nP: x\n", "f.txt:1: erro: bloco incompleto: falta a linha 'E:'"},
-        {"P: a\nE: b\nE: c\nE: d\nX: e\n", "f.txt:2: erro: esperava a linha 'C:'"},
-        {"P: a\nC: b\nE: c\nE: d\nX: e\nP: f\n", "f.txt:6: erro: bloco com mais de cinco"},
-        {"\n\nP: " + longa + "\nC: b\nE: c\nE: d\nX: e\n",
+        {"P: a\nE: b\nE: c\nE: d\nX: e\nN: fácil\n", "f.txt:2: erro: esperava a linha 'C:'"},
+        // Sem nível não compila: o jogo precisa dele para a partida subir de nível.
+        {"P: a\nC: b\nE: c\nE: d\nX: e\n", "f.txt:1: erro: bloco incompleto: falta a linha 'N:'"},
+        {"P: a\nC: b\nE: c\nE: d\nX: e\nP: f\n", "f.txt:6: erro: esperava a linha 'N:'"},
+        {"P: a\nC: b\nE: c\nE: d\nX: e\nN: fácil demais\n",
+         "f.txt:6: erro: nível \"fácil demais\" desconhecido; use fácil, médio ou difícil"},
+        {"P: a\nC: b\nE: c\nE: d\nX: e\nN: médio\nP: f\n", "f.txt:7: erro: bloco com mais de seis"},
+        {"\n\nP: " + longa + "\nC: b\nE: c\nE: d\nX: e\nN: fácil\n",
          "f.txt:3: erro: pergunta (P:) com 151 caracteres; cabem 150"},
-        {"P: a\nC: b\nE: c ⚽\nE: d\nX: e\n",
+        {"P: a\nC: b\nE: c ⚽\nE: d\nX: e\nN: fácil\n",
          "f.txt:3: erro: primeira opção errada (E:) tem caracteres que não existem em "
          "Windows-1252: ⚽"},
-        {"P: a\nC: Sim\nE: c\nE: sim\nX: e\n",
+        {"P: a\nC: Sim\nE: c\nE: sim\nX: e\nN: fácil\n",
          "f.txt:1: erro: a opção certa é igual a uma opção errada"},
-        {"P: a\nC: b\nE: c\nE: c\nX: e\n", "f.txt:1: erro: as duas opções erradas são iguais"},
-        {"P: a\nC: b\xff\nE: c\nE: d\nX: e\n", "f.txt:2: erro: linha não é UTF-8 válido"},
+        {"P: a\nC: b\nE: c\nE: c\nX: e\nN: fácil\n", "f.txt:1: erro: as duas opções erradas são iguais"},
+        {"P: a\nC: b\xff\nE: c\nE: d\nX: e\nN: fácil\n", "f.txt:2: erro: linha não é UTF-8 válido"},
     };
     Escrever("Q.Dat", "anterior");
     for (const Caso& c : casos) {
@@ -112,12 +135,13 @@ TEST_F(Ferramenta, ErrosDaFonteApontamALinhaENadaEGravado) {
         EXPECT_TRUE(erros_.contains(c.mensagem)) << erros_.toStdString();
     }
     // Repetição é aviso: compila, mas avisa onde está a primeira.
-    Escrever("f.txt", "P: Igual?\nC: b\nE: c\nE: d\nX:\n\nP: igual? \nC: e\nE: f\nE: g\nX:\n");
+    Escrever("f.txt", "P: Igual?\nC: b\nE: c\nE: d\nX:\nN: fácil\n\nP: igual? \nC: e\nE: f\nE: g\nX:\n"
+                      "N: médio\n");
     EXPECT_EQ(Rodar({"compilar", "-o", "Q.Dat", "f.txt"}), 0);
-    EXPECT_TRUE(erros_.contains("f.txt:7: aviso: pergunta repetida (igual à de f.txt:1)"))
+    EXPECT_TRUE(erros_.contains("f.txt:8: aviso: pergunta repetida (igual à de f.txt:1)"))
         << erros_.toStdString();
     // Entre arquivos diferentes, a verificação também acha a repetida.
-    Escrever("g.txt", "\n# outra fonte\nP: IGUAL?\nC: b\nE: c\nE: d\nX:\n");
+    Escrever("g.txt", "\n# outra fonte\nP: IGUAL?\nC: b\nE: c\nE: d\nX:\nN: difícil\n");
     EXPECT_EQ(Rodar({"verificar", "f.txt", "g.txt"}), 0);
     EXPECT_TRUE(erros_.contains("g.txt:3: aviso: pergunta repetida (igual à de f.txt:1)"))
         << erros_.toStdString();
@@ -127,6 +151,7 @@ TEST_F(Ferramenta, VerificaBancoApontandoORegistro) {
     QByteArray b = apoio::BancoDe(5);
     apoio::Registro(b, 2).Chave.Dados[6] = '0';
     apoio::Registro(b, 3).NumRegistro = 9;
+    apoio::Registro(b, 3).Nivel = 7;
     // Registro 4 repete a pergunta do 1 e tem a certa igual a uma errada.
     banco::Questao q = apoio::QuestaoSimples(1);
     q.Textos[3] = q.Textos[1];
@@ -142,6 +167,8 @@ TEST_F(Ferramenta, VerificaBancoApontandoORegistro) {
          {"Q.Dat, registro 2: erro: Chave de embaralhamento inválida: a posição 7 aponta para a "
           "posição 0.",
           "Q.Dat, registro 3: erro: NumRegistro é 9, mas deveria ser a posição (3)",
+          "Q.Dat, registro 3: aviso: nível 7 desconhecido; o jogo sorteia a questão como sem "
+          "nível",
           "Q.Dat, registro 4: erro: a opção certa é igual a uma opção errada",
           "Q.Dat, registro 4: aviso: pergunta repetida (igual à de registro 1)",
           "Q.Dat, registro 5: erro: pergunta (P:) decodificada tem",
@@ -150,31 +177,46 @@ TEST_F(Ferramenta, VerificaBancoApontandoORegistro) {
                                                                   << erros_.toStdString();
     EXPECT_FALSE(erros_.contains("registro 1:"));
 
-    Escrever("Bom.Dat", apoio::BancoDe(3));
+    Escrever("Bom.Dat", apoio::BancoComNiveis(3));
     EXPECT_EQ(Rodar({"verificar", "Bom.Dat"}), 0) << erros_.toStdString();
     EXPECT_TRUE(saida_.contains("Bom.Dat: 3 registros, 0 erro(s), 0 aviso(s)."));
+    EXPECT_TRUE(saida_.contains(QString::fromUtf8(
+        "Bom.Dat: níveis: 3 questões: fácil 1 (33 %), médio 1 (33 %), difícil 1 (33 %).")))
+        << saida_.toStdString();
 }
 
 TEST_F(Ferramenta, ListaComoOJogoMostraEContaFeitas) {
-    QByteArray b = apoio::BancoDe(4);
+    QByteArray b = apoio::BancoComNiveis(4);
     apoio::Registro(b, 2).JaFeita = 1;
     apoio::Registro(b, 3).JaFeita = 2;
     apoio::Registro(b, 4).Chave.Tamanho = 0;
     Escrever("Q.Dat", b);
     ASSERT_EQ(Rodar({"listar", "Q.Dat"}), 0) << erros_.toStdString();
     EXPECT_TRUE(saida_.contains("# 1\nP: Pergunta 1: quem é o camisa 10?\nC: Certa 1\n"
-                                "E: Errada A 1\nE: Errada B 1\nX: Explicação 1\n"))
+                                "E: Errada A 1\nE: Errada B 1\nX: Explicação 1\nN: fácil\n"))
         << saida_.toStdString();
     EXPECT_TRUE(saida_.contains("# 2 (já feita)\n"));
     EXPECT_TRUE(saida_.contains("# 3\n"));
+    EXPECT_TRUE(saida_.contains("X: Explicação 3\nN: difícil\n"));
     EXPECT_TRUE(saida_.contains("# 4 (fora do sorteio: Chave de embaralhamento inválida"));
     EXPECT_TRUE(saida_.endsWith("# 4 questões no arquivo: 1 já feitas, 2 ainda por sortear, "
                                 "1 fora do sorteio\n"))
         << saida_.toStdString();
 
-    // A listagem é uma fonte válida: compila de novo nos mesmos textos.
+    // A listagem é uma fonte válida: compila de novo nos mesmos textos e níveis.
     Escrever("lista.txt", saida_.toUtf8());
     EXPECT_EQ(Rodar({"verificar", "lista.txt"}), 0) << erros_.toStdString();
+    EXPECT_TRUE(saida_.contains(QString::fromUtf8("Níveis: 3 questões: fácil 1 (33 %), médio 1 (33 %), "
+                                                  "difícil 1 (33 %).")))
+        << saida_.toStdString();
+
+    // Um banco anterior aos níveis lista sem a linha N: e diz que falta o nível.
+    for (int i = 1; i <= 3; ++i) apoio::Registro(b, i).Nivel = kNivelNenhum;
+    Escrever("Q.Dat", b);
+    ASSERT_EQ(Rodar({"listar", "Q.Dat"}), 0) << erros_.toStdString();
+    EXPECT_TRUE(saida_.contains("X: Explicação 1\n\n")) << saida_.toStdString();
+    EXPECT_TRUE(saida_.endsWith("; 3 sem nível (falta a linha N: para compilar de novo)\n"))
+        << saida_.toStdString();
 }
 
 TEST_F(Ferramenta, LimparMudaSoAsMarcas) {

@@ -15,10 +15,16 @@
 
 namespace {
 
-// Banco de n questões utilizáveis, numeradas de 1 a n; `feitas` já marcadas.
+// Banco de n questões utilizáveis, numeradas de 1 a n; `feitas` já marcadas. Sem níveis, como
+// um banco antigo, ou com o nível de cada uma (niveis[i - 1]).
 class BancoPequeno : public BancoDaPartida {
 public:
     explicit BancoPequeno(int n, std::set<int> feitas = {}) : n_(n), feitas_(std::move(feitas)) {}
+    explicit BancoPequeno(std::vector<int> niveis)
+        : n_(static_cast<int>(niveis.size())), niveis_(std::move(niveis)) {}
+    int Nivel(int i) const override {
+        return niveis_.empty() ? 0 : niveis_[static_cast<std::size_t>(i - 1)];
+    }
     int Quantas() const override { return n_; }
     int Utilizaveis() const override { return n_; }
     int Sorteaveis() const override { return n_ - static_cast<int>(feitas_.size()); }
@@ -38,6 +44,7 @@ public:
 private:
     int n_;
     std::set<int> feitas_;
+    std::vector<int> niveis_;
 };
 
 // Primeiro os valores roteirizados (cada um reduzido a 0..n-1), depois a semente fixa.
@@ -277,6 +284,93 @@ TEST(Partida, RodadaNova) {
     // A partida mostrou todas: só a que está na tela fica feita.
     EXPECT_EQ(banco.Sorteaveis(), 4);
     EXPECT_TRUE(banco.Feita(p.QuestaoAtual));
+}
+
+// Níveis: 1 fácil, 2 médio, 3 difícil, 0 sem nível.
+std::vector<int> Niveis(int faceis, int medios, int dificeis, int semNivel = 0) {
+    std::vector<int> v;
+    v.insert(v.end(), static_cast<std::size_t>(faceis), 1);
+    v.insert(v.end(), static_cast<std::size_t>(medios), 2);
+    v.insert(v.end(), static_cast<std::size_t>(dificeis), 3);
+    v.insert(v.end(), static_cast<std::size_t>(semNivel), 0);
+    return v;
+}
+
+// Joga uma partida inteira (sempre acertando); devolve o nível de cada questão mostrada, na
+// ordem da partida, e a da troca pedida na questão `trocarNa` (0: nenhuma).
+std::vector<int> JogarPartida(BancoPequeno& banco, Sorteios& sorteios, int trocarNa = 0) {
+    Partida p(banco, sorteios);
+    std::vector<int> niveis;
+    p.Abrir();
+    EXPECT_TRUE(p.SorteiaQuestao());
+    p.MostraOpcoes();
+    for (int q = 1; q <= 4; ++q) {
+        if (q == trocarNa) EXPECT_TRUE(p.Substituir());
+        niveis.push_back(banco.Nivel(p.QuestaoAtual));
+        p.Escolher(p.PosCerta);
+        p.Confirmar();
+        if (q < 4) EXPECT_TRUE(p.Seguir()) << "a partida parou na questão " << q;
+    }
+    EXPECT_TRUE(p.FimDeJogo);
+    return niveis;
+}
+
+// A partida sobe: 1ª fácil, 2ª fácil ou média, 3ª média, 4ª média ou difícil, enquanto o banco
+// tiver desses; a troca vem do nível da questão trocada.
+TEST(Partida, SobeDeNivel) {
+    BancoPequeno banco(Niveis(20, 30, 12));
+    Sorteios sorteios;
+    for (int partida = 1; partida <= 6; ++partida) {
+        SCOPED_TRACE(partida);
+        const std::vector<int> n = JogarPartida(banco, sorteios, partida % 4 + 1);
+        EXPECT_EQ(n[0], 1);
+        EXPECT_TRUE(n[1] == 1 || n[1] == 2) << n[1];
+        EXPECT_EQ(n[2], 2);
+        EXPECT_TRUE(n[3] == 2 || n[3] == 3) << n[3];
+    }
+}
+
+// Quando um nível acaba, vale o degrau seguinte; num banco de um nível só (ou sem níveis, como
+// os antigos) as partidas seguem inteiras, rodada após rodada.
+TEST(Partida, NivelQueAcabaNaoParaAPartida) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> niveis;
+        std::vector<int> esperados; // nível de cada questão da primeira partida; -1: qualquer
+    };
+    const Caso casos[] = {
+        {"só fáceis", Niveis(6, 0, 0), {1, 1, 1, 1}},
+        {"só difíceis", Niveis(0, 0, 6), {3, 3, 3, 3}},
+        {"sem níveis", Niveis(0, 0, 0, 6), {0, 0, 0, 0}},
+        // Sem fácil, a 1ª é média antes de ser difícil.
+        {"sem fáceis", Niveis(0, 1, 9), {2, 3, 3, 3}},
+        // Sem média, a 3ª vem do que sobrou.
+        {"sem médias", Niveis(2, 0, 2), {1, 1, 3, 3}},
+        // Sem nível serve em qualquer degrau.
+        {"mistura com sem nível", {0, 0, 0, 0, 3}, {-1, -1, -1, -1}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        BancoPequeno banco(c.niveis);
+        Sorteios sorteios;
+        const std::vector<int> n = JogarPartida(banco, sorteios);
+        for (std::size_t q = 0; q < 4; ++q)
+            if (c.esperados[q] >= 0) EXPECT_EQ(n[q], c.esperados[q]) << "questão " << q + 1;
+        for (int partida = 2; partida <= 5; ++partida) JogarPartida(banco, sorteios);
+    }
+}
+
+// Banco sem níveis: o sorteio é o de antes, um valor uniforme entre todas as sorteáveis.
+TEST(Partida, BancoSemNiveisSorteiaComoAntes) {
+    BancoPequeno banco(Niveis(0, 0, 0, 10));
+    Sorteios sorteios;
+    sorteios.Roteiro = {7, 0, 0, 4};
+    Partida p(banco, sorteios);
+    ASSERT_TRUE(p.SorteiaQuestao());
+    EXPECT_EQ(p.QuestaoAtual, 8);
+    p.MostraOpcoes();
+    ASSERT_TRUE(p.Seguir());
+    EXPECT_EQ(p.QuestaoAtual, 5);
 }
 
 // Banco vazio: nada para sortear nem para trocar, e nada muda.
