@@ -27,7 +27,7 @@ constexpr std::uint16_t kXIApertoDeBotao = 4;
 
 // A janela de um aperto de botão do mouse (pelo protocolo básico ou pelo XInput 2); 0 se o
 // evento é outro.
-xcb_window_t JanelaDoAperto(const void* mensagem) {
+xcb_window_t JanelaDoEvento(const void* mensagem) {
     const auto* ev = static_cast<const xcb_generic_event_t*>(mensagem);
     switch (ev->response_type & ~0x80) {
     case XCB_BUTTON_PRESS:
@@ -45,7 +45,7 @@ xcb_window_t JanelaDoAperto(const void* mensagem) {
 
 quintptr sistema::JanelaDoAperto(const QByteArray& tipo, void* mensagem) {
     if (tipo != "xcb_generic_event_t") return 0;
-    return JanelaDoAperto(mensagem);
+    return JanelaDoEvento(mensagem);
 }
 
 } // namespace plataforma

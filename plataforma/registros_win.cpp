@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -199,6 +200,28 @@ bool IdentidadeNoNome(const std::wstring& caminho, Identidade& id, bool& existe)
     id = IdDe(i);
     return true;
 }
+// O arquivo do nome (sem seguir links) tem exatamente estes bytes?
+bool MesmoConteudo(const std::wstring& caminho, std::initializer_list<QByteArrayView> pedacos) {
+    Alca h(AbrirNome(caminho, GENERIC_READ));
+    Visto v;
+    if (!h.Vale() || !Olhar(h.Get(), v) || !v.Comum) return false;
+    qint64 total = 0;
+    for (const QByteArrayView p : pedacos) total += p.size();
+    LARGE_INTEGER tam{};
+    if (!::GetFileSizeEx(h.Get(), &tam) || tam.QuadPart != total) return false;
+    std::vector<char> buf(1 << 16);
+    for (const QByteArrayView p : pedacos) {
+        for (qsizetype feito = 0; feito < p.size();) {
+            const DWORD pedir = DWORD(std::min<qsizetype>(p.size() - feito, qsizetype(buf.size())));
+            DWORD lidos = 0;
+            if (!::ReadFile(h.Get(), buf.data(), pedir, &lidos, nullptr) || lidos != pedir ||
+                std::memcmp(buf.data(), p.data() + feito, pedir) != 0)
+                return false;
+            feito += pedir;
+        }
+    }
+    return true;
+}
 } // namespace
 
 Causa CausaDoErro(int erro) {
@@ -268,6 +291,10 @@ LeituraRegistros LerRegistrosBrutos(const QString& caminho, qsizetype tamanho,
     if (!h.Vale()) {
         r.Erro = int(::GetLastError());
         r.Motivo = CausaDoErro(r.Erro);
+        // Uma pasta no nome pode negar a escrita antes de se ver que é pasta.
+        const DWORD atributos = ::GetFileAttributesW(nome.c_str());
+        if (atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY))
+            r.Motivo = Causa::NaoComum;
         return r;
     }
     Visto v;
@@ -437,14 +464,16 @@ Gravacao GravarEmPedacos(const QString& caminho, std::initializer_list<QByteArra
         if (e == ERROR_ALREADY_EXISTS || e == ERROR_FILE_EXISTS) return Falhou(Causa::Trocado, 0);
         return Falhou(CausaDoErro(int(e)), int(e));
     }
-    // O nome tem de guardar agora o arquivo que foi escrito.
+    // O nome tem de guardar agora o arquivo que foi escrito: o mesmo arquivo ou, se o sistema
+    // lhe deu outro índice na troca, os mesmos bytes.
     bool tem = false;
     Identidade agora;
-    if (!IdentidadeNoNome(alvo, agora, tem) || !tem || agora != novo)
+    if (!IdentidadeNoNome(alvo, agora, tem) || !tem ||
+        (agora != novo && !MesmoConteudo(alvo, pedacos)))
         return Falhou(Causa::Trocado, 0);
     Gravacao ok;
     ok.Ok = true;
-    ok.Id = novo;
+    ok.Id = agora;
     return ok;
 }
 
@@ -465,20 +494,33 @@ Identidade IdentidadeDaPasta(const QString& pasta) {
 }
 
 namespace {
-// O usuário deste processo, para só apagar temporários dele.
-std::vector<BYTE> UsuarioDoProcesso() {
+// Uma informação do token deste processo (vazia se não se lê).
+std::vector<BYTE> DoToken(TOKEN_INFORMATION_CLASS classe) {
     HANDLE t = nullptr;
     if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &t)) return {};
     DWORD n = 0;
-    ::GetTokenInformation(t, TokenUser, nullptr, 0, &n);
+    ::GetTokenInformation(t, classe, nullptr, 0, &n);
     std::vector<BYTE> buf(n);
-    if (n == 0 || !::GetTokenInformation(t, TokenUser, buf.data(), n, &n)) buf.clear();
+    if (n == 0 || !::GetTokenInformation(t, classe, buf.data(), n, &n)) buf.clear();
     ::CloseHandle(t);
     return buf;
 }
 
-bool DoUsuario(HANDLE h, const std::vector<BYTE>& usuario) {
-    if (usuario.empty()) return false;
+// De quem são os arquivos que este processo cria: o usuário e o dono padrão do token (que,
+// num administrador elevado, é o grupo dos administradores).
+struct Donos {
+    std::vector<BYTE> Usuario = DoToken(TokenUser);
+    std::vector<BYTE> Padrao = DoToken(TokenOwner);
+    bool Tem(PSID sid) const {
+        if (!Usuario.empty() &&
+            ::EqualSid(sid, reinterpret_cast<const TOKEN_USER*>(Usuario.data())->User.Sid))
+            return true;
+        return !Padrao.empty() &&
+               ::EqualSid(sid, reinterpret_cast<const TOKEN_OWNER*>(Padrao.data())->Owner);
+    }
+};
+
+bool DoUsuario(HANDLE h, const Donos& usuario) {
     DWORD n = 0;
     ::GetKernelObjectSecurity(h, OWNER_SECURITY_INFORMATION, nullptr, 0, &n);
     if (n == 0) return false;
@@ -488,14 +530,13 @@ bool DoUsuario(HANDLE h, const std::vector<BYTE>& usuario) {
     if (!::GetKernelObjectSecurity(h, OWNER_SECURITY_INFORMATION, sd.data(), n, &n) ||
         !::GetSecurityDescriptorOwner(sd.data(), &dono, &padrao) || !dono)
         return false;
-    const auto* tu = reinterpret_cast<const TOKEN_USER*>(usuario.data());
-    return ::EqualSid(dono, tu->User.Sid);
+    return usuario.Tem(dono);
 }
 } // namespace
 
 int LimparTemporarios(const QStringList& arquivos, const QList<Identidade>& pastasTravadas) {
     int apagados = 0;
-    const std::vector<BYTE> usuario = UsuarioDoProcesso();
+    const Donos usuario;
     for (const QString& arquivo : arquivos) {
         const std::wstring caminho = Nativo(arquivo);
         const std::wstring pasta = PastaDe(caminho);
