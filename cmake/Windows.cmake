@@ -34,6 +34,9 @@ add_custom_command(OUTPUT ${QUIQUETA_ICONE_WINDOWS}
 configure_file(${CMAKE_SOURCE_DIR}/cmake/quiqueta.rc.in ${CMAKE_BINARY_DIR}/quiqueta.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/quiqueta.rc PROPERTIES
     OBJECT_DEPENDS ${QUIQUETA_ICONE_WINDOWS})
+# O jogo (em shell/) depende dos dados: o ícone vai junto, feito antes do .rc.
+add_custom_target(quiqueta_icone_windows DEPENDS ${QUIQUETA_ICONE_WINDOWS})
+add_dependencies(quiqueta_dados quiqueta_icone_windows)
 
 install(FILES ${_origem}/Quest1.Dat DESTINATION .)
 install(DIRECTORY ${_origem}/PastaImg ${_origem}/PastaImgHelp ${_origem}/ImgPatroc ${_origem}/sons

@@ -8,8 +8,8 @@ namespace plataforma {
 
 // Pasta do programa em execução (termina com '/'), achada pelo caminho real do executável.
 // Se o nome da pasta não é texto (bytes que não são UTF-8), ela fica aberta e é vista por
-// /proc/self/fd/N/. Vazio se não se sabe qual é: nunca a raiz por engano. Os testes podem
-// trocá-la.
+// /proc/self/fd/N/ (no Windows os nomes são sempre texto). Vazio se não se sabe qual é: nunca
+// a raiz por engano. Os testes podem trocá-la.
 QString PastaPrograma();
 void DefinirPastaPrograma(const QString& pasta); // vazio volta à pasta real
 // O mesmo a partir dos bytes do nome da pasta, como o sistema de arquivos os guarda.
@@ -28,7 +28,8 @@ QString CaminhoPrograma(const QString& relativo);
 QString CaminhoTrabalho(const QString& relativo);
 
 // Troca '\' por '/', tira os "./" e, onde o nome exato não existe, procura cada parte sem
-// diferenciar maiúsculas. Se nada for achado, devolve o caminho normalizado como está.
+// diferenciar maiúsculas (no Windows o próprio sistema já faz isso). Se nada for achado,
+// devolve o caminho normalizado como está.
 QString ResolverCaminho(const QString& caminho);
 
 } // namespace plataforma

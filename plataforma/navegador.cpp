@@ -2,19 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plataforma/navegador.h"
 
-#include <QDesktopServices>
+#include "plataforma/sistema.h"
 
 namespace plataforma {
-namespace {
-class NavegadorDoSistema : public Navegador {
-public:
-    bool Abrir(const QUrl& endereco) override { return QDesktopServices::openUrl(endereco); }
-};
-} // namespace
 
 Costura<Navegador>& CosturaNavegador() {
-    static Costura<Navegador> c(
-        []() -> std::unique_ptr<Navegador> { return std::make_unique<NavegadorDoSistema>(); });
+    // O do sistema: navegador_posix.cpp, navegador_win.cpp.
+    static Costura<Navegador> c(sistema::CriarNavegador);
     return c;
 }
 

@@ -4,11 +4,11 @@
 
 #include "plataforma/caminhos.h"
 #include "plataforma/registros.h"
+#include "plataforma/sistema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace plataforma {
 
@@ -19,17 +19,8 @@ namespace {
 
 class PermissoesReais : public Permissoes {
 public:
-    // access(W_OK) do usuário efetivo: vale também para sistemas montados só para leitura.
-    bool PodeGravar(const QString& pasta) override {
-        const QFileInfo info(pasta);
-        return info.isDir() && info.isWritable();
-    }
+    bool PodeGravar(const QString& pasta) override { return sistema::PastaAceitaArquivos(pasta); }
 };
-
-QString ComBarra(QString p) {
-    if (!p.endsWith('/')) p += '/';
-    return p;
-}
 
 // A escolha das pastas vale para a execução inteira: feita uma vez (no arranque, ou no primeiro
 // uso) e refeita só quando a pasta do programa, a de trabalho ou o serviço mudam (testes). Uma
@@ -73,10 +64,7 @@ QString Relativo(const ArquivoComMarcas& a) {
 }
 
 QString CriarPasta(const QString& pasta) {
-    if (pasta.isEmpty())
-        return QStringLiteral("Não foi possível saber qual é a pasta pessoal do usuário: a "
-                              "variável HOME não está definida. Abra o jogo numa sessão normal "
-                              "do seu usuário (ou defina HOME).");
+    if (pasta.isEmpty()) return sistema::TextoSemPastaPessoal();
     if (QDir().mkpath(pasta) && CosturaPermissoes()->PodeGravar(pasta)) return {};
     return QStringLiteral("Não foi possível criar a pasta de dados do jogo, ou gravar nela:\r%1")
         .arg(QDir::toNativeSeparators(pasta));
@@ -95,13 +83,7 @@ void DefinirProgramaInstalado(bool instalado) {
     Escolher(true);
 }
 
-QString PastaDadosJogador() {
-    // Sem pasta pessoal o Qt cairia na raiz do sistema ("/.local/share").
-    if (!qgetenv("XDG_DATA_HOME").startsWith('/') && !qgetenv("HOME").startsWith('/'))
-        return {};
-    return ComBarra(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                    QStringLiteral("/quiqueta"));
-}
+QString PastaDadosJogador() { return sistema::PastaDadosDoJogador(); }
 
 bool DadosNaPastaDoJogador() {
     return Escolher().Dados;

@@ -34,7 +34,10 @@ enum class Causa {
     Grande,       // muito maior que o que a tabela comporta
     Outra,
 };
-Causa CausaDoErro(int erro); // errno -> causa
+// Os códigos de erro são os do sistema: errno nos sistemas POSIX, GetLastError no Windows.
+Causa CausaDoErro(int erro); // código do sistema -> causa
+// A frase do sistema para um código de erro.
+QString TextoDoErro(int erro);
 
 // Uma linha que explica a causa de uma abertura que falhou ("O arquivo não existe.").
 QString TextoCausaAbertura(Causa causa, int erro = 0);
@@ -42,7 +45,8 @@ QString TextoCausaAbertura(Causa causa, int erro = 0);
 // que se mostra ao jogador.
 QString TextoFalhaGravacao(const QString& caminho, Causa causa, int erro = 0);
 
-// Qual arquivo é (dispositivo e inode): o mesmo nome pode passar a ser outro arquivo.
+// Qual arquivo é (dispositivo e inode; no Windows, número de série do volume e índice do
+// arquivo): o mesmo nome pode passar a ser outro arquivo.
 struct Identidade {
     quint64 Dispositivo = 0;
     quint64 Inode = 0;
@@ -54,9 +58,10 @@ struct Identidade {
 struct Gravacao {
     bool Ok = false;
     Causa Motivo = Causa::Nenhuma;
-    int Erro = 0; // errno, quando houve
+    int Erro = 0; // o código do sistema, quando houve
     Identidade Id; // o arquivo gravado
-    // Gravou, mas nem o dono nem o grupo do arquivo antigo puderam ser mantidos.
+    // Gravou, mas nem o dono nem o grupo do arquivo antigo puderam ser mantidos (só POSIX: no
+    // Windows o arquivo novo herda as permissões do antigo na troca).
     bool DonoPerdido = false;
     operator bool() const { return Ok; }
 };
@@ -77,7 +82,8 @@ struct LeituraRegistros {
 
 // Links no fim de um caminho só são seguidos quando são do usuário efetivo ou do root (a regra
 // que o sistema usa em pastas compartilhadas): um link plantado por outro usuário nunca leva o
-// jogo a ler ou gravar outro arquivo.
+// jogo a ler ou gravar outro arquivo. No Windows nenhum link no nome do arquivo é seguido
+// (registros_win.cpp diz por quê).
 // Devolve se há algo no nome (arquivo, link ou outra coisa), sem seguir links.
 bool ExisteNome(const QString& caminho);
 

@@ -4,16 +4,16 @@
 
 #include "plataforma/caminhos.h"
 #include "plataforma/espera.h"
+#include "plataforma/sistema.h"
 
 #include <QFile>
 #include <QtEndian>
 
 namespace plataforma {
 
-std::unique_ptr<SaidaSom> CriarSaidaSdl(); // som_sdl.cpp
-
 Costura<SaidaSom>& CosturaSom() {
-    static Costura<SaidaSom> c(CriarSaidaSdl);
+    // SDL2_mixer em sistemas POSIX (som_sdl.cpp), PlaySoundW no Windows (som_win.cpp).
+    static Costura<SaidaSom> c(sistema::CriarSaidaSom);
     return c;
 }
 

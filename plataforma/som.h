@@ -20,7 +20,7 @@ public:
     virtual void Parar() = 0;
 };
 
-Costura<SaidaSom>& CosturaSom(); // produção: SDL2_mixer
+Costura<SaidaSom>& CosturaSom(); // produção: SDL2_mixer; no Windows, PlaySoundW
 
 // As quatro operações do jogo, com o som pelo nome (o arquivo vem do catálogo).
 void TocarSom(Som som);         // uma vez, sem esperar

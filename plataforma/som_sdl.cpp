@@ -4,6 +4,7 @@
 // áudio do SDL enquanto a thread da interface espera numa animação.
 // A biblioteca é carregada só no primeiro som: ela traz dezenas de dependências que
 // atrasariam a abertura do jogo.
+#include "plataforma/sistema.h"
 #include "plataforma/som.h"
 
 #include <QByteArray>
@@ -114,6 +115,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<SaidaSom> CriarSaidaSdl() { return std::make_unique<SaidaSdl>(); }
+std::unique_ptr<SaidaSom> sistema::CriarSaidaSom() { return std::make_unique<SaidaSdl>(); }
 
 } // namespace plataforma

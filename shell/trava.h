@@ -34,7 +34,8 @@ public:
     // Trava as pastas de PastasDaTrava(). Numa falha nada fica travado. A trava é um flock no
     // arquivo de trava da pasta, que só o dono pode abrir (0600): quem não grava a pasta não a
     // toma. A trava de um jogo que morreu (vazia, com lixo, de outro usuário) é assumida; uma
-    // pasta somente leitura, onde nada é regravado, fica sem trava.
+    // pasta somente leitura, onde nada é regravado, fica sem trava. No Windows, a trava é um
+    // LockFileEx exclusivo num trecho do mesmo arquivo, que o sistema solta com o processo.
     Resultado Travar(const QStringList& pastas = PastasDaTrava());
     // O arquivo de trava do problema (depois de um Travar que falhou).
     QString Ocupada() const { return problema_; }
@@ -46,9 +47,10 @@ public:
     QList<plataforma::Identidade> Pastas() const;
 
 private:
+    // Os identificadores do sistema: descritores de arquivo (POSIX) ou HANDLE (Windows).
     struct Trava {
-        int Fd = -1;        // o arquivo de trava, com flock exclusivo
-        int Pasta = -1;     // a pasta, para apagar a trava no fim
+        qintptr Fd = -1;    // o arquivo de trava, com a trava exclusiva
+        qintptr Pasta = -1; // a pasta, para apagar a trava no fim (só POSIX)
         plataforma::Identidade Id; // a pasta
     };
     void Soltar();

@@ -7,7 +7,7 @@ set(falhas "")
 set(abertura shell/condutor.cpp)
 # O topo do programa: só ele conhece as janelas e as abre.
 set(topo shell/condutor.cpp shell/condutor.h shell/programa.cpp shell/programa.h shell/main.cpp
-    shell/trava.cpp shell/trava.h)
+    shell/trava.cpp shell/trava_posix.cpp shell/trava_win.cpp shell/trava.h)
 
 # Os #include de um fonte: <sistema> vira "<X", "local" vira X.
 function(incluidos rel saida)

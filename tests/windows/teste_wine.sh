@@ -37,7 +37,11 @@ mkdir -p "$HOME/Desktop"
 echo "== prefixo do Wine"
 timeout 300 wine wineboot -i >/dev/null 2>&1 || falha "o wineboot não terminou"
 wineserver -w
-echo "Wine: $(wine --version)"
+# A versão do Windows que o Wine diz ser (a que o jogo vê).
+echo "Wine: $(wine --version); Windows: $(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' \
+    /v ProductName 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ *//p') \
+    ($(wine reg query 'HKLM\Software\Microsoft\Windows NT\CurrentVersion' /v CurrentBuild 2>/dev/null |
+        tr -d '\r' | sed -n 's/.*REG_SZ *//p'))"
 # Os caminhos do Windows, vistos do Linux.
 janelas() { wine cmd /c "echo $1" 2>/dev/null | tr -d '\r'; }
 unix() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
