@@ -323,7 +323,7 @@ bool TImage::CarregarDe(const QString& caminho) {
         // arquivo de fora é lido já, para a falha aparecer aqui.
         std::unique_ptr<Vetorial> r;
         if (caminho.startsWith(QLatin1String(":/"))) {
-            if (!QFileInfo::exists(caminho)) return false;
+            if (!Vetorial::Existe(caminho)) return false;
         } else {
             r = std::make_unique<Vetorial>(caminho);
             if (!r->Valido()) return false;

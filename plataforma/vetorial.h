@@ -21,6 +21,9 @@ public:
     Vetorial(const Vetorial&) = delete;
     Vetorial& operator=(const Vetorial&) = delete;
 
+    // O desenho está nos recursos (ou no disco), sem lê-lo.
+    static bool Existe(const QString& caminho);
+
     bool Valido() const;
     QSize TamanhoPadrao() const; // o tamanho de projeto do desenho
     void Desenhar(QPainter& p, const QRectF& alvo);

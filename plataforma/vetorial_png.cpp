@@ -5,6 +5,7 @@
 // o texto "escala" da figura diz qual).
 #include "plataforma/vetorial.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -34,8 +35,9 @@ Figura Ler(const QString& caminho) {
     if (auto it = lidas.constFind(caminho); it != lidas.constEnd()) return *it;
     QImageReader leitor(NomeDaFigura(caminho));
     Figura f;
-    f.Imagem = leitor.read();
+    // O texto antes da figura: depois da leitura o leitor já chegou ao fim do arquivo.
     f.Escala = qMax(1, leitor.text(QStringLiteral("escala")).toInt());
+    f.Imagem = leitor.read();
     if (!f.Imagem.isNull())
         f.Imagem = f.Imagem.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     lidas.insert(caminho, f);
@@ -50,6 +52,7 @@ struct Vetorial::Dados {
 
 Vetorial::Vetorial(const QString& caminho) : d_(std::make_unique<Dados>()) { d_->F = Ler(caminho); }
 Vetorial::~Vetorial() = default;
+bool Vetorial::Existe(const QString& caminho) { return QFileInfo::exists(NomeDaFigura(caminho)); }
 bool Vetorial::Valido() const { return !d_->F.Imagem.isNull(); }
 QSize Vetorial::TamanhoPadrao() const { return d_->F.Imagem.size() / d_->F.Escala; }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plataforma/vetorial.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -13,6 +14,7 @@ struct Vetorial::Dados {
 
 Vetorial::Vetorial(const QString& caminho) : d_(std::make_unique<Dados>()) { d_->Svg.load(caminho); }
 Vetorial::~Vetorial() = default;
+bool Vetorial::Existe(const QString& caminho) { return QFileInfo::exists(caminho); }
 bool Vetorial::Valido() const { return d_->Svg.isValid(); }
 QSize Vetorial::TamanhoPadrao() const { return d_->Svg.defaultSize(); }
 void Vetorial::Desenhar(QPainter& p, const QRectF& alvo) { d_->Svg.render(&p, alvo); }

@@ -8,7 +8,9 @@
 ;
 ; makensis -DORIGEM=PASTA_DO_JOGO -DVERSAO=2022.1 -DSAIDA=Quiqueta-instalador.exe quiqueta.nsi
 
-Unicode true
+; Instalador de 64 bits, como o jogo: um Windows de 64 bits sem a camada de 32 bits (e um Wine
+; só de 64) também o roda.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
